@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "catalogs/CustomerListModel.h"
 #include "catalogs/CustomerStore.h"
 #include "catalogs/gui/TfrmCustomer.h"

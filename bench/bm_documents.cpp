@@ -1,5 +1,5 @@
-#include "app/AppState.h"
-#include "app/AppPaths.h"
+#include "documents/AppState.h"
+#include "platform/AppPaths.h"
 #include "data/Compaction.h"
 #include "data/Database.h"
 #include "documents/DescriptionText.h"

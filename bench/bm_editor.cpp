@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "data/CompanySettings.h"
 #include "documents/DocumentStorage.h"
 #include "documents/EditorSession.h"

@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "data/Database.h"
 #include "documents/DocumentStorage.h"
 #include "documents/Totals.h"

@@ -1,5 +1,5 @@
-#include "app/AppPaths.h"
-#include "app/AppState.h"
+#include "platform/AppPaths.h"
+#include "documents/AppState.h"
 #include "app/Startup.h"
 #include "documents/Totals.h"
 #include "printing/PagePainter.h"

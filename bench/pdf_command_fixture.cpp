@@ -1,8 +1,8 @@
 // Builds the database that bench/time_pdf_command.sh times `velmar --pdf` against: a
 // fresh database in $XDG_DATA_HOME holding one invoice with the most work sheets a
 // document can hold, every description line kind shown. Prints the invoice's number.
-#include "app/AppPaths.h"
-#include "app/AppState.h"
+#include "platform/AppPaths.h"
+#include "documents/AppState.h"
 #include "app/Startup.h"
 #include "data/Database.h"
 #include "documents/DocumentStorage.h"

@@ -6,7 +6,7 @@
 #   share/icons/hicolor/scalable/apps/<id>.svg and <n>x<n>/apps/<id>.png
 include(GNUInstallDirs)
 
-# The same name as kApplicationId in src/app/AppPaths.h.
+# The same name as kApplicationId in src/platform/AppPaths.h.
 set(VELMAR_APP_ID com.morvanesoftware.VelmarKessa)
 set(VELMAR_ICON_SVG ${CMAKE_SOURCE_DIR}/resources/appicon/velmar.svg)
 set(VELMAR_ICON_SIZES 16 22 24 32 48 64 128 256)

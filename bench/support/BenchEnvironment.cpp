@@ -1,7 +1,7 @@
 #include "support/BenchEnvironment.h"
 
-#include "app/AppPaths.h"
-#include "app/AppState.h"
+#include "platform/AppPaths.h"
+#include "documents/AppState.h"
 #include "app/Startup.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "support/BenchFixtures.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/CompanySettings.h"
 #include "data/Database.h"
 #include "documents/DocumentStorage.h"

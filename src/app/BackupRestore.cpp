@@ -1,10 +1,10 @@
 #include "app/BackupRestore.h"
 
-#include "app/AppPaths.h"
-#include "app/Clock.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
 #include "app/CompanyDatabaseCheck.h"
-#include "app/PromptService.h"
-#include "app/SafeFileCopy.h"
+#include "platform/PromptService.h"
+#include "platform/SafeFileCopy.h"
 #include "data/CompanySettings.h"
 #include "data/Database.h"
 

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/CompanyDatabaseCheck.h"
 
-#include "app/Preferences.h"
+#include "data/Preferences.h"
 #include "data/CompanySettings.h"
 #include "data/DatabaseError.h"
 #include "data/DatabaseSchema.h"

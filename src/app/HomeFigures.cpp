@@ -1,6 +1,6 @@
 #include "app/HomeFigures.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "maintenance/MaintenanceSearch.h"
 #include "reports/MonthlyTotals.h"
 

@@ -1,7 +1,7 @@
 #include "app/PlannerCleanUp.h"
 
-#include "app/Clock.h"
-#include "app/Regional.h"
+#include "platform/Clock.h"
+#include "platform/Regional.h"
 #include "data/Compaction.h"
 #include "data/Database.h"
 

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/AppPaths.h"
-#include "app/Clock.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
 #include "data/Compaction.h"
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseError.h"

@@ -1,6 +1,6 @@
 #include "app/UpdateCheck.h"
 
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 
 #include <QDir>
 #include <QNetworkRequest>

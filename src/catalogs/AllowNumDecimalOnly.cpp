@@ -1,6 +1,6 @@
 #include "catalogs/AllowNumDecimalOnly.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 
 AllowNumDecimalOnly::AllowNumDecimalOnly(QObject* parent)
     : QValidator(parent), m_separator(Regional::DecimalSeparator())

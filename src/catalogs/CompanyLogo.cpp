@@ -1,6 +1,6 @@
 #include "catalogs/CompanyLogo.h"
 
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "data/DatabaseError.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "catalogs/PriceListModel.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 
 PriceListModel::PriceListModel(QObject* parent)
     : CatalogListModel(ColumnCount, &PriceListModel::columnCaption, parent)

@@ -1,6 +1,6 @@
 #include "catalogs/PriceSheetStore.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/Database.h"
 #include "data/StoredReal.h"
 

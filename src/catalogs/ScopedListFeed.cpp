@@ -1,6 +1,6 @@
 #include "catalogs/ScopedListFeed.h"
 
-#include "app/AppState.h"
+#include "documents/AppState.h"
 
 ScopedListFeed::ScopedListFeed(AppState& state, DataFeed* feed)
     : m_state(state), m_feed(feed), m_previous(state.listFeed)

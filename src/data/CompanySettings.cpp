@@ -1,6 +1,6 @@
 #include "data/CompanySettings.h"
 
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "data/Database.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "data/Database.h"
 
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "data/BeginsWith.h"
 
 #include <QThread>

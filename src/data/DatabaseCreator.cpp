@@ -1,6 +1,6 @@
 #include "data/DatabaseCreator.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/Database.h"
 #include "data/DatabaseSchema.h"
 #include "data/SampleTexts.h"

@@ -1,18 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
-
-// Errors of the data layer. The text is what the general error box shows.
-class VelmarError : public std::runtime_error {
-public:
-    explicit VelmarError(const QString& text)
-        : std::runtime_error(text.toStdString()), m_text(text) {}
-    const QString& text() const { return m_text; }
-
-private:
-    QString m_text;
-};
+#include "platform/VelmarError.h"
 
 // An error reported by the SQLite engine (or the access layer around it).
 class DatabaseError : public VelmarError {

@@ -1,6 +1,6 @@
 #include "documents/CurrentDocument.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/CompanySettings.h"
 
 MonthlyAmounts MonthlyAmounts::From(const DocumentTotals& t)

@@ -1,6 +1,6 @@
 #include "documents/DescriptionText.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/CompanySettings.h"
 
 #include <QRegularExpression>

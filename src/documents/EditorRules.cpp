@@ -1,6 +1,6 @@
 #include "documents/EditorRules.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/CompanySettings.h"
 #include "data/StoredReal.h"
 #include "documents/WorkSheet.h"

@@ -1,6 +1,6 @@
 #include "documents/Totals.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/CompanySettings.h"
 #include "data/Database.h"
 #include "data/StoredReal.h"

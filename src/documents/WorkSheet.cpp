@@ -1,6 +1,6 @@
 #include "documents/WorkSheet.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/StoredReal.h"
 
 #include <QLocale>

@@ -2,7 +2,7 @@
 
 #include "catalogs/CatalogListModel.h"
 #include "maintenance/MaintenanceSearch.h"
-#include "printing/DataFeed.h"
+#include "data/DataFeed.h"
 
 #include <vector>
 

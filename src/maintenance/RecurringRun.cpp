@@ -1,8 +1,8 @@
 #include "maintenance/RecurringRun.h"
 
-#include "app/AppState.h"
-#include "app/Clock.h"
-#include "app/Regional.h"
+#include "documents/AppState.h"
+#include "platform/Clock.h"
+#include "platform/Regional.h"
 #include "data/Database.h"
 #include "documents/DocumentStorage.h"
 

@@ -1,6 +1,6 @@
 #include "planner/ActivityStore.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/Database.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "printing/InvoiceData.h"
 
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "data/CompanySettings.h"
 #include "documents/DescriptionText.h"
 #include "documents/DocumentType.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/CurrentDocument.h"
-#include "printing/DataFeed.h"
+#include "data/DataFeed.h"
 #include "printing/ReportLayout.h"
 
 struct CompanySettings;

@@ -1,6 +1,6 @@
 #include "printing/ManualForms.h"
 
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "documents/DocumentStorage.h"
 
 namespace {

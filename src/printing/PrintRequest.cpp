@@ -1,6 +1,6 @@
 #include "printing/PrintRequest.h"
 
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "data/Database.h"
 #include "printing/InvoiceData.h"
 #include "printing/ReportCatalog.h"

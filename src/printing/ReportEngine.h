@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/DataFeed.h"
+#include "data/DataFeed.h"
 #include "printing/DisplayList.h"
 #include "printing/ReportLayout.h"
 

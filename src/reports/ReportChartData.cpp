@@ -1,6 +1,6 @@
 #include "reports/ReportChartData.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 
 #include <algorithm>
 

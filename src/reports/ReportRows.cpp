@@ -1,6 +1,6 @@
 #include "reports/ReportRows.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "app/CommandLine.h"
 #include "app/gui/TfrmAbout.h"
 #include "documents/DocumentStorage.h"

@@ -1,5 +1,5 @@
-#include "app/Guard.h"
-#include "app/PromptService.h"
+#include "platform/Guard.h"
+#include "platform/PromptService.h"
 #include "data/Database.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"

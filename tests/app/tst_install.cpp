@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "app/AppPaths.h"
-#include "app/InstanceLock.h"
+#include "platform/AppPaths.h"
+#include "platform/InstanceLock.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 

@@ -1,5 +1,5 @@
-#include "app/AppPaths.h"
-#include "app/Clock.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
 #include "app/PlannerCleanUp.h"
 #include "data/Database.h"
 #include "support/TestEnvironment.h"

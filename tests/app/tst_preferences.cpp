@@ -1,4 +1,4 @@
-#include "app/Preferences.h"
+#include "data/Preferences.h"
 #include "data/Database.h"
 #include "support/TestEnvironment.h"
 

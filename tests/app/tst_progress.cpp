@@ -1,4 +1,4 @@
-#include "app/gui/TfrmSaving.h"
+#include "platform/gui/TfrmSaving.h"
 #include "support/TestEnvironment.h"
 
 #include <QProgressBar>

@@ -1,5 +1,5 @@
-#include "app/Clock.h"
-#include "app/Regional.h"
+#include "platform/Clock.h"
+#include "platform/Regional.h"
 #include "support/TestEnvironment.h"
 
 class TestRegional : public QObject {

@@ -1,6 +1,6 @@
 #include "FakeOpener.h"
-#include "app/AppPaths.h"
-#include "app/ShellServices.h"
+#include "platform/AppPaths.h"
+#include "platform/ShellServices.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 

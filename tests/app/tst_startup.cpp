@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "app/Startup.h"
 #include "data/Database.h"
 #include "support/TestEnvironment.h"

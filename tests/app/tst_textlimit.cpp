@@ -1,4 +1,4 @@
-#include "app/gui/TextLimit.h"
+#include "platform/gui/TextLimit.h"
 #include "catalogs/gui/PlainTextLimit.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "app/UpdateCheck.h"
 #include "app/gui/TfrmUpdate.h"
 #include "support/ScriptedPrompts.h"

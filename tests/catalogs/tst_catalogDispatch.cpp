@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "app/gui/TfrmMain.h"
 #include "catalogs/gui/TfrmCompanyInfo.h"
 #include "catalogs/gui/TfrmCustomer.h"

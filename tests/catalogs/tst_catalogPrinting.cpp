@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "catalogs/CustomerStore.h"
 #include "catalogs/gui/TfrmCustomer.h"
 #include "catalogs/gui/TfrmPriceVelmar.h"

@@ -1,5 +1,5 @@
-#include "app/AppPaths.h"
-#include "app/AppState.h"
+#include "platform/AppPaths.h"
+#include "documents/AppState.h"
 #include "catalogs/CompanyInfoStore.h"
 #include "catalogs/gui/ColorSwatch.h"
 #include "catalogs/gui/TfrmCompanyInfo.h"

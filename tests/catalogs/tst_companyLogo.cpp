@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "catalogs/CompanyLogo.h"
 #include "data/DatabaseError.h"
 #include "support/SmallDisk.h"

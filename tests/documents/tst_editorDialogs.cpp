@@ -1,5 +1,5 @@
-#include "app/AppState.h"
-#include "app/Regional.h"
+#include "documents/AppState.h"
+#include "platform/Regional.h"
 #include "documents/DocumentStorage.h"
 #include "documents/EditorSession.h"
 #include "documents/Totals.h"

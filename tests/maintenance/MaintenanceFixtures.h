@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "data/Database.h"
 #include "documents/DocumentStorage.h"
 #include "documents/Totals.h"

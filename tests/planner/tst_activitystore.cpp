@@ -1,6 +1,6 @@
-#include "app/Clock.h"
+#include "platform/Clock.h"
 #include "app/PlannerCleanUp.h"
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "data/Database.h"
 #include "planner/ActivityStore.h"
 #include "support/TestEnvironment.h"

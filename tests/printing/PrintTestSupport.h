@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppPaths.h"
-#include "app/AppState.h"
+#include "platform/AppPaths.h"
+#include "documents/AppState.h"
 #include "printing/DisplayList.h"
 #include "printing/PrintRequest.h"
 #include "printing/ReportEngine.h"

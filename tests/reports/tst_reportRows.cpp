@@ -1,5 +1,5 @@
 #include "ReportTestData.h"
-#include "app/Regional.h"
+#include "platform/Regional.h"
 #include "reports/MonthlyTotals.h"
 #include "reports/ReportChartData.h"
 #include "reports/ReportColumns.h"

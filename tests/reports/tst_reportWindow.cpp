@@ -1,6 +1,6 @@
 #include "ReportTestData.h"
-#include "app/AppState.h"
-#include "app/Clock.h"
+#include "documents/AppState.h"
+#include "platform/Clock.h"
 #include "catalogs/CatalogTestHelpers.h"
 #include "printing/gui/TfrmPrntPreview.h"
 #include "printing/gui/TmodPrintData.h"

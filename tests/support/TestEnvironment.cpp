@@ -1,7 +1,7 @@
 #include "support/TestEnvironment.h"
 
-#include "app/AppPaths.h"
-#include "app/Clock.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
 #include "app/Startup.h"
 
 #include <QDir>

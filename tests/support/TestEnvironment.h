@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppState.h"
+#include "documents/AppState.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

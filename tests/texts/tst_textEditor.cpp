@@ -1,4 +1,4 @@
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "app/gui/Dispatcher.h"
 #include "catalogs/CatalogTestHelpers.h"
 #include "data/Database.h"

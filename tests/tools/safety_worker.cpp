@@ -6,11 +6,11 @@
 //
 // The data folder comes from XDG_DATA_HOME, as for the program.
 
-#include "app/AppPaths.h"
-#include "app/AppState.h"
+#include "platform/AppPaths.h"
+#include "documents/AppState.h"
 #include "app/BackupRestore.h"
 #include "app/CompanyDatabaseCheck.h"
-#include "app/InstanceLock.h"
+#include "platform/InstanceLock.h"
 #include "app/Startup.h"
 #include "catalogs/CompanyInfoStore.h"
 #include "catalogs/CompanyLogo.h"

@@ -6,13 +6,13 @@
 //
 // Pictures are taken with ImageMagick's import, as <folder>/<window>-<size>.png.
 
-#include "app/AppState.h"
-#include "app/DispatchModes.h"
-#include "app/PromptService.h"
+#include "documents/AppState.h"
+#include "documents/DispatchModes.h"
+#include "platform/PromptService.h"
 #include "app/gui/TfrmAbout.h"
 #include "app/gui/TfrmMain.h"
 #include "app/gui/TfrmUpdate.h"
-#include "app/gui/WidgetPromptService.h"
+#include "platform/gui/WidgetPromptService.h"
 #include "app/Startup.h"
 #include "catalogs/gui/TfrmCompanyInfo.h"
 #include "catalogs/gui/TfrmCustomer.h"

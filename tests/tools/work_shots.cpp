@@ -6,10 +6,10 @@
 //   xvfb-run -a -s '-screen 0 1400x900x24' <build>/tests/tools_work_shots <folder> [part...]
 //
 // Parts: editor dialogs maintenance manual planner report texts (all when none is named).
-#include "app/AppState.h"
-#include "app/Clock.h"
-#include "app/DispatchModes.h"
-#include "app/Regional.h"
+#include "documents/AppState.h"
+#include "platform/Clock.h"
+#include "documents/DispatchModes.h"
+#include "platform/Regional.h"
 #include "catalogs/CustomerStore.h"
 #include "data/Database.h"
 #include "documents/DocumentStorage.h"

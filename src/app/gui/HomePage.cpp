@@ -1,9 +1,9 @@
 #include "app/gui/HomePage.h"
 
-#include "app/AppState.h"
-#include "app/Clock.h"
-#include "app/Guard.h"
-#include "app/Regional.h"
+#include "documents/AppState.h"
+#include "platform/Clock.h"
+#include "platform/Guard.h"
+#include "platform/Regional.h"
 #include "app/gui/Dispatcher.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "app/gui/PdfCommand.h"
 
-#include "app/AppPaths.h"
-#include "app/AppState.h"
+#include "platform/AppPaths.h"
+#include "documents/AppState.h"
 #include "app/CommandLine.h"
 #include "data/DatabaseError.h"
 #include "documents/DocumentStorage.h"

@@ -1,8 +1,8 @@
 #include "app/gui/TfrmAbout.h"
 
-#include "app/AppPaths.h"
-#include "app/ShellServices.h"
-#include "app/gui/WidgetLook.h"
+#include "platform/AppPaths.h"
+#include "platform/ShellServices.h"
+#include "platform/gui/WidgetLook.h"
 
 #include <QGuiApplication>
 #include <QLabel>

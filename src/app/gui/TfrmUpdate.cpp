@@ -1,7 +1,7 @@
 #include "app/gui/TfrmUpdate.h"
 
-#include "app/AppPaths.h"
-#include "app/PromptService.h"
+#include "platform/AppPaths.h"
+#include "platform/PromptService.h"
 #include "app/UpdateCheck.h"
 
 #include <QApplication>

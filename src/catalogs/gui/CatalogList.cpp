@@ -1,6 +1,6 @@
 #include "catalogs/gui/CatalogList.h"
 
-#include "app/gui/WidgetLook.h"
+#include "platform/gui/WidgetLook.h"
 #include "catalogs/gui/CommandIcons.h"
 
 #include <QHeaderView>

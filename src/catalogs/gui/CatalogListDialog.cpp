@@ -1,9 +1,9 @@
 #include "catalogs/gui/CatalogListDialog.h"
 
-#include "app/Guard.h"
-#include "app/PromptService.h"
-#include "app/gui/FirstShow.h"
-#include "app/gui/TfrmSaving.h"
+#include "platform/Guard.h"
+#include "platform/PromptService.h"
+#include "platform/gui/FirstShow.h"
+#include "platform/gui/TfrmSaving.h"
 
 #include <QCloseEvent>
 #include <QTimer>

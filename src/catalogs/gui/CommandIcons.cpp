@@ -1,6 +1,6 @@
 #include "catalogs/gui/CommandIcons.h"
 
-#include "app/gui/ThemeIcons.h"
+#include "platform/gui/ThemeIcons.h"
 
 #include <QAction>
 #include <QActionEvent>

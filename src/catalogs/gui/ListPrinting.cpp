@@ -1,7 +1,7 @@
 #include "catalogs/gui/ListPrinting.h"
 
-#include "app/AppState.h"
-#include "printing/gui/TmodPrintData.h"
+#include "documents/AppState.h"
+#include "documents/PrintService.h"
 
 namespace ListPrinting {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/gui/TfrmSaving.h"
+#include "platform/gui/TfrmSaving.h"
 
 // The busy window for the length of one command; hidden again however the command ends.
 class ProgressScope {

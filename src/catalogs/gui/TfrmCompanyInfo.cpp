@@ -1,8 +1,8 @@
 #include "catalogs/gui/TfrmCompanyInfo.h"
 
-#include "app/AppState.h"
-#include "app/Guard.h"
-#include "app/PromptService.h"
+#include "documents/AppState.h"
+#include "platform/Guard.h"
+#include "platform/PromptService.h"
 #include "catalogs/CompanyInfoStore.h"
 #include "catalogs/CompanyLogo.h"
 #include "catalogs/gui/ColorSwatch.h"

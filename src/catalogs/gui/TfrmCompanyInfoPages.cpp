@@ -1,12 +1,12 @@
 // Building the pages of the company information window.
 #include "catalogs/gui/TfrmCompanyInfo.h"
 
-#include "app/ShellServices.h"
+#include "platform/ShellServices.h"
 #include "catalogs/gui/ColorSwatch.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "catalogs/gui/PlainTextLimit.h"
-#include "app/gui/TextLimit.h"
-#include "app/gui/WidgetLook.h"
+#include "platform/gui/TextLimit.h"
+#include "platform/gui/WidgetLook.h"
 #include "catalogs/gui/CatalogList.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "catalogs/gui/TfrmCustomer.h"
 
-#include "app/AppState.h"
-#include "app/Guard.h"
-#include "app/PromptService.h"
-#include "app/ShellServices.h"
+#include "documents/AppState.h"
+#include "platform/Guard.h"
+#include "platform/PromptService.h"
+#include "platform/ShellServices.h"
 #include "catalogs/CustomerListModel.h"
 #include "catalogs/CustomerPick.h"
 #include "catalogs/CustomerStore.h"
@@ -12,8 +12,8 @@
 #include "catalogs/gui/ListPrinting.h"
 #include "catalogs/gui/PlainTextLimit.h"
 #include "catalogs/gui/ProgressScope.h"
-#include "app/gui/TextLimit.h"
-#include "app/gui/WidgetLook.h"
+#include "platform/gui/TextLimit.h"
+#include "platform/gui/WidgetLook.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "catalogs/CustomerRecord.h"
 #include "catalogs/ScopedListFeed.h"
 #include "catalogs/gui/CatalogListDialog.h"
-#include "printing/ListFeeds.h"
+#include "catalogs/CustomerListFeed.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "catalogs/gui/TfrmPriceVelmar.h"
 
-#include "app/AppState.h"
-#include "app/Guard.h"
-#include "app/PromptService.h"
-#include "app/ShellServices.h"
+#include "documents/AppState.h"
+#include "platform/Guard.h"
+#include "platform/PromptService.h"
+#include "platform/ShellServices.h"
 #include "catalogs/AllowNumDecimalOnly.h"
 #include "catalogs/PriceListModel.h"
 #include "catalogs/PriceSheetStore.h"
@@ -11,9 +11,9 @@
 #include "catalogs/gui/CommandIcons.h"
 #include "catalogs/gui/ListPrinting.h"
 #include "catalogs/gui/ProgressScope.h"
-#include "printing/ReportCatalog.h"
-#include "app/gui/TextLimit.h"
-#include "app/gui/WidgetLook.h"
+#include "data/FeedColumns.h"
+#include "platform/gui/TextLimit.h"
+#include "platform/gui/WidgetLook.h"
 
 #include <QAction>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "catalogs/ScopedListFeed.h"
 #include "catalogs/gui/CatalogListDialog.h"
-#include "printing/ListFeeds.h"
+#include "data/TableFeed.h"
 
 #include <memory>
 #include <optional>

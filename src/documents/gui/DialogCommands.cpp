@@ -1,6 +1,6 @@
 #include "documents/gui/DialogCommands.h"
 
-#include "app/gui/ThemeIcons.h"
+#include "platform/gui/ThemeIcons.h"
 #include "catalogs/gui/CommandIcons.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "documents/gui/EditorWidgets.h"
 
-#include "app/gui/TextLimit.h"
-#include "app/gui/WidgetLook.h"
+#include "platform/gui/TextLimit.h"
+#include "platform/gui/WidgetLook.h"
 #include "catalogs/gui/CommandIcons.h"
 
 #include <QAction>

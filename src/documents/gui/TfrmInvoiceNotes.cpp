@@ -1,6 +1,6 @@
 #include "documents/gui/TfrmInvoiceNotes.h"
 
-#include "app/AppState.h"
+#include "documents/AppState.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "data/LongText.h"
 #include "documents/EditorRules.h"

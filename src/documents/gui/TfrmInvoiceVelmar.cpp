@@ -1,13 +1,14 @@
 #include "documents/gui/TfrmInvoiceVelmar.h"
 
-#include "app/AppState.h"
-#include "app/Guard.h"
-#include "app/PromptService.h"
-#include "app/Regional.h"
-#include "app/ShellServices.h"
-#include "app/gui/Dispatcher.h"
-#include "app/gui/TfrmSaving.h"
-#include "app/gui/ThemeIcons.h"
+#include "documents/AppState.h"
+#include "platform/Guard.h"
+#include "platform/PromptService.h"
+#include "platform/Regional.h"
+#include "platform/ShellServices.h"
+#include "catalogs/gui/CatalogWindows.h"
+#include "documents/gui/DocumentWindows.h"
+#include "platform/gui/TfrmSaving.h"
+#include "platform/gui/ThemeIcons.h"
 #include "catalogs/AllowNumDecimalOnly.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "catalogs/gui/PlainTextLimit.h"
@@ -15,8 +16,8 @@
 #include "documents/DocumentStorage.h"
 #include "documents/EditorRules.h"
 #include "documents/Totals.h"
-#include "printing/gui/TmodPrintData.h"
-#include "app/gui/TextLimit.h"
+#include "documents/PrintService.h"
+#include "platform/gui/TextLimit.h"
 
 #include <QAction>
 #include <QButtonGroup>

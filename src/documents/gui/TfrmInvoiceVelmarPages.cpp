@@ -1,8 +1,8 @@
 // The two pages and the totals of the document editor.
 #include "documents/gui/TfrmInvoiceVelmar.h"
 
-#include "app/Regional.h"
-#include "app/gui/WidgetLook.h"
+#include "platform/Regional.h"
+#include "platform/gui/WidgetLook.h"
 #include "catalogs/AllowNumDecimalOnly.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "catalogs/gui/PlainTextLimit.h"

@@ -1,9 +1,9 @@
 #include "documents/gui/TfrmPaidAndDeposit.h"
 
-#include "app/AppState.h"
-#include "app/Regional.h"
-#include "app/gui/TextLimit.h"
-#include "app/gui/WidgetLook.h"
+#include "documents/AppState.h"
+#include "platform/Regional.h"
+#include "platform/gui/TextLimit.h"
+#include "platform/gui/WidgetLook.h"
 #include "catalogs/AllowNumDecimalOnly.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "documents/EditorRules.h"

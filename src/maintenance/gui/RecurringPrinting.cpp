@@ -1,7 +1,7 @@
 #include "maintenance/gui/RecurringPrinting.h"
 
-#include "app/AppState.h"
-#include "app/gui/TfrmSaving.h"
+#include "documents/AppState.h"
+#include "platform/gui/TfrmSaving.h"
 #include "documents/DocumentStorage.h"
 #include "maintenance/RecurringRun.h"
 #include "printing/gui/TmodPrintData.h"

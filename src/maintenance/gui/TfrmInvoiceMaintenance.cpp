@@ -1,11 +1,11 @@
 #include "maintenance/gui/TfrmInvoiceMaintenance.h"
 
-#include "app/AppState.h"
-#include "app/Guard.h"
-#include "app/PromptService.h"
-#include "app/ShellServices.h"
-#include "app/gui/Dispatcher.h"
-#include "app/gui/TfrmSaving.h"
+#include "documents/AppState.h"
+#include "platform/Guard.h"
+#include "platform/PromptService.h"
+#include "platform/ShellServices.h"
+#include "documents/gui/DocumentWindows.h"
+#include "platform/gui/TfrmSaving.h"
 #include "catalogs/ScopedListFeed.h"
 #include "catalogs/gui/CatalogList.h"
 #include "catalogs/gui/CommandIcons.h"
@@ -13,7 +13,7 @@
 #include "maintenance/MaintenanceActions.h"
 #include "maintenance/MaintenanceListModel.h"
 #include "maintenance/MaintenanceSearch.h"
-#include "app/gui/TextLimit.h"
+#include "platform/gui/TextLimit.h"
 
 #include <QAction>
 #include <QComboBox>

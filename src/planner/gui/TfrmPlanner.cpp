@@ -1,12 +1,12 @@
 #include "planner/gui/TfrmPlanner.h"
 
-#include "app/AppState.h"
-#include "app/Clock.h"
-#include "app/Guard.h"
-#include "app/Regional.h"
-#include "app/ShellServices.h"
-#include "app/gui/Dispatcher.h"
-#include "app/gui/WidgetLook.h"
+#include "documents/AppState.h"
+#include "platform/Clock.h"
+#include "platform/Guard.h"
+#include "platform/Regional.h"
+#include "platform/ShellServices.h"
+#include "planner/gui/PlannerWindows.h"
+#include "platform/gui/WidgetLook.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "catalogs/gui/ListPrinting.h"
 #include "planner/gui/PlannerCalendarTable.h"
@@ -390,9 +390,9 @@ void TfrmPlanner::printList(bool preview)
 {
     Guarded([this, preview] {
         m_state.windowMode = kPlannerListMode;
-        if (m_state.printData)
-            m_state.printData->plannerInfo = {cmboPlannerType->currentText(), lblDayMnthYear->text(),
-                                              view() == PlannerView::Day};
+        if (TmodPrintData* service = PrintDataService(m_state))
+            service->plannerInfo = {cmboPlannerType->currentText(), lblDayMnthYear->text(),
+                                    view() == PlannerView::Day};
         ListPrinting::run(m_state, preview);
     });
 }

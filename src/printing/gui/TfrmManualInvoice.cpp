@@ -1,7 +1,7 @@
 #include "printing/gui/TfrmManualInvoice.h"
 
-#include "app/AppState.h"
-#include "app/Guard.h"
+#include "documents/AppState.h"
+#include "platform/Guard.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "documents/DocumentType.h"
 #include "printing/ManualForms.h"

@@ -1,7 +1,7 @@
 #include "printing/gui/TfrmPrntPreview.h"
 
-#include "app/Guard.h"
-#include "app/gui/ThemeIcons.h"
+#include "platform/Guard.h"
+#include "platform/gui/ThemeIcons.h"
 #include "printing/gui/PreviewPageView.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "printing/gui/TmodPrintData.h"
 
-#include "app/AppState.h"
-#include "app/PromptService.h"
+#include "documents/AppState.h"
+#include "platform/PromptService.h"
 #include "printing/InvoiceData.h"
 #include "printing/PagePainter.h"
 #include "printing/gui/TfrmPrntPreview.h"
@@ -137,4 +137,9 @@ void TmodPrintData::pCreatePDFFile(const QString& path)
     const PrintRequest request = buildRequest(kDocumentMode);
     const DisplayDocument pages = generate(request);
     WritePdfFile(path, pages, DocumentPdfInfo(m_state));
+}
+
+TmodPrintData* PrintDataService(const AppState& state)
+{
+    return dynamic_cast<TmodPrintData*>(state.printData);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/PrintService.h"
 #include "printing/PrintRequest.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ class QWidget;
 // the service picks the reports for that mode. Made once at start-up:
 //     TmodPrintData printData(state, &mainWindow);
 //     state.printData = &printData;
-class TmodPrintData : public QObject {
+class TmodPrintData : public QObject, public PrintService {
     Q_OBJECT
 
 public:
@@ -27,13 +28,13 @@ public:
     // The request of the current window mode on the default printer, without a dialog.
     // Without a default printer a message says so and nothing is printed. Returns whether
     // pages went to the printer.
-    bool pPrint();
+    bool pPrint() override;
     // The request of the current window mode in a modal preview window; returns when
     // the window has closed.
-    void pPrintPreview();
+    void pPrintPreview() override;
     // The current document (with its contract and warranty when it asks for them) as a
     // PDF file at `path`, replacing a file of that name.
-    void pCreatePDFFile(const QString& path);
+    void pCreatePDFFile(const QString& path) override;
 
     // Fills the document layout of a run from the current document and the company.
     void pSetInvoiceData(ReportLayout& layout);
@@ -58,3 +59,7 @@ private:
     AppState& m_state;
     QWidget* m_window;
 };
+
+// The program's print service when it is this one: the planner and the report window
+// tell it more than PrintService carries before they print. Null when there is none.
+TmodPrintData* PrintDataService(const AppState& state);

@@ -1,6 +1,6 @@
 #include "reports/gui/ReportChart.h"
 
-#include "app/Regional.h"
+#include "platform/Regional.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

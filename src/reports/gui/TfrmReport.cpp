@@ -1,9 +1,9 @@
 #include "reports/gui/TfrmReport.h"
 
-#include "app/AppState.h"
-#include "app/Clock.h"
-#include "app/Guard.h"
-#include "app/ShellServices.h"
+#include "documents/AppState.h"
+#include "platform/Clock.h"
+#include "platform/Guard.h"
+#include "platform/ShellServices.h"
 #include "catalogs/gui/CatalogList.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "catalogs/gui/ListPrinting.h"
@@ -299,10 +299,12 @@ void TfrmReport::printReport(bool preview)
     if (!m_actPrint->isEnabled())
         return;
     Guarded([this, preview] {
-        TaxSalesPrintInfo& info = m_state.printData->taxSalesInfo;
-        info.reportKind = int(m_kind);
-        info.caption = windowTitle();
-        info.columnCaptions = m_model->columns().printedTitles();
+        if (TmodPrintData* service = PrintDataService(m_state)) {
+            TaxSalesPrintInfo& info = service->taxSalesInfo;
+            info.reportKind = int(m_kind);
+            info.caption = windowTitle();
+            info.columnCaptions = m_model->columns().printedTitles();
+        }
         ListPrinting::run(m_state, preview);
     });
 }

@@ -1,12 +1,12 @@
 #include "texts/gui/TfrmTextEditor.h"
 
-#include "app/AppState.h"
-#include "app/Guard.h"
-#include "app/ShellServices.h"
+#include "documents/AppState.h"
+#include "platform/Guard.h"
+#include "platform/ShellServices.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "catalogs/gui/ListPrinting.h"
 #include "data/LongText.h"
-#include "app/gui/TextLimit.h"
+#include "platform/gui/TextLimit.h"
 
 #include <QAction>
 #include <QHBoxLayout>

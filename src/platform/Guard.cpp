@@ -1,7 +1,7 @@
-#include "app/Guard.h"
+#include "platform/Guard.h"
 
-#include "app/PromptService.h"
-#include "data/DatabaseError.h"
+#include "platform/PromptService.h"
+#include "platform/VelmarError.h"
 
 bool Guarded(const std::function<void()>& body)
 {

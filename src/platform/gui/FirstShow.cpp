@@ -1,7 +1,7 @@
-#include "app/gui/FirstShow.h"
+#include "platform/gui/FirstShow.h"
 
-#include "app/PromptService.h"
-#include "data/DatabaseError.h"
+#include "platform/PromptService.h"
+#include "platform/VelmarError.h"
 
 #include <QDialog>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "app/DispatchModes.h"
+#include "documents/DispatchModes.h"
 
-#include "app/AppState.h"
+#include "documents/AppState.h"
 
 namespace {
 constexpr int kModePriceSheet = 2;

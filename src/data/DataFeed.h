@@ -13,3 +13,11 @@ public:
     // The text of a named column in a row; empty for an unknown column.
     virtual QString value(int row, const QString& column) const = 0;
 };
+
+// The value of `column` in a row whose values stand in the order of `columns`; empty for
+// a column the row lacks.
+inline QString FeedValue(const QStringList& columns, const QStringList& values, const QString& column)
+{
+    const int index = columns.indexOf(column);
+    return index >= 0 && index < values.size() ? values[index] : QString();
+}

@@ -1,4 +1,4 @@
-#include "app/gui/WidgetLook.h"
+#include "platform/gui/WidgetLook.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/PromptService.h"
+#include "platform/PromptService.h"
 
 #include <stdexcept>
 

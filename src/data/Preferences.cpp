@@ -1,6 +1,6 @@
-#include "app/Preferences.h"
+#include "data/Preferences.h"
 
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 #include "data/Database.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "app/SafeFileCopy.h"
+#include "platform/SafeFileCopy.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PromptService.h"
+#include "platform/PromptService.h"
 
 // The prompt service of the running program: Qt message boxes and choosers. A chooser
 // caption of several lines becomes a title (its first line) and a note in the chooser,

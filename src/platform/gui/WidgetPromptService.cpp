@@ -1,6 +1,6 @@
-#include "app/gui/WidgetPromptService.h"
+#include "platform/gui/WidgetPromptService.h"
 
-#include "app/AppPaths.h"
+#include "platform/AppPaths.h"
 
 #include <QApplication>
 #include <QColorDialog>

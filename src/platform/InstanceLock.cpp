@@ -1,7 +1,7 @@
-#include "app/InstanceLock.h"
+#include "platform/InstanceLock.h"
 
-#include "app/AppPaths.h"
-#include "app/PromptService.h"
+#include "platform/AppPaths.h"
+#include "platform/PromptService.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "app/ShellServices.h"
+#include "platform/ShellServices.h"
 
-#include "app/AppPaths.h"
-#include "app/PromptService.h"
+#include "platform/AppPaths.h"
+#include "platform/PromptService.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "app/gui/TextLimit.h"
+#include "platform/gui/TextLimit.h"
 
-#include "app/gui/WidgetLook.h"
+#include "platform/gui/WidgetLook.h"
 
 #include <QLineEdit>
 #include <QValidator>

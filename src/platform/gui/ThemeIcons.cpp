@@ -1,4 +1,4 @@
-#include "app/gui/ThemeIcons.h"
+#include "platform/gui/ThemeIcons.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Preferences.h"
+#include "data/Preferences.h"
 #include "data/CompanySettings.h"
 #include "documents/CurrentDocument.h"
 
-class TmodPrintData;
+class PrintService;
 class DataFeed;
 
 // What the windows share. Made once in main() (tests make their own) and handed to
@@ -25,7 +25,7 @@ struct AppState {
     bool contractMode = false;
 
     // The print service, made at start-up after the main window.
-    TmodPrintData* printData = nullptr;
+    PrintService* printData = nullptr;
     // The rows of the list window that is open, for printing its list.
     DataFeed* listFeed = nullptr;
 };
