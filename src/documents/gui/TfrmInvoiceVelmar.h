@@ -49,41 +49,47 @@ private:
     TrecInvHeader& header();
     WorkSheet* sheet();
 
+    // The window and its tool bar (TfrmInvoiceVelmar.cpp).
     void buildCommands();
-    QWidget* buildProjectPage();
-    QWidget* buildWorkSheetPage();
     QWidget* buildTotals();
-    void connectHeaderControls();
-    void connectSheetControls();
-
     void FormShow();
-    void pShowFormInformation();
-    void pLoadInvoiceData(bool opening);
-    void pLoadCustomerInformation();
-    void pLoadPaymentTerms();
-    void pSetNonSaveData();
-    void pEnableWorkSheet(bool enable);
-    void pWorkSheetNameList();
     void pShowPage(bool workSheetPage);
-    void pResetRequiredLabels();
-
-    void actAddWorkSheetExecute();
-    void actRemoveWorkSheetExecute();
-    void btnCompleteWorkSheetClick();
-    void actAddCustomerExecute();
-    void actPaidDepositExecute();
-    void actAddInvoiceNotesExecute();
     void actDeleteExecute();
     void actPDFExecute();
     void actPrintPreviewExecute();
     void actPrintExecute();
     void actEditPricesExecute();
-    // A user edit of a Work Sheet page control: `write` stores the value in the sheet.
-    void sheetEdited(const std::function<void(WorkSheet&)>& write);
     // Closing: false keeps the window open.
     bool FormCloseQuery();
 
+    // The Project Information page (TfrmInvoiceVelmarProjectPage.cpp).
+    QWidget* buildProjectPage();
+    void connectHeaderControls();
+    void pShowFormInformation();
+    void pLoadInvoiceData(bool opening);
+    void pLoadCustomerInformation();
+    void pLoadPaymentTerms();
+    void pSetNonSaveData();
+    void actAddCustomerExecute();
+    void actPaidDepositExecute();
+    void actAddInvoiceNotesExecute();
+
+    // The Work Sheet page (TfrmInvoiceVelmarWorkSheetPage.cpp).
+    QWidget* buildWorkSheetPage();
+    void connectSheetControls();
+    // A user edit of a Work Sheet page control: `write` stores the value in the sheet.
+    void sheetEdited(const std::function<void(WorkSheet&)>& write);
+    void pWorkSheetNameList();
+    void pEnableWorkSheet(bool enable);
+    void actAddWorkSheetExecute();
+    void actRemoveWorkSheetExecute();
+    void btnCompleteWorkSheetClick();
+
+    // The refresh (TfrmInvoiceVelmarRefresh.cpp), besides pChangeData.
+    void pResetRequiredLabels();
+
     AppState& m_state;
+    // Set while the window fills its own controls, so they are never taken as user edits.
     bool m_busy = false;
     bool m_ratesUpdated = false;
     bool m_sheetComplete = false;

@@ -1,186 +1,35 @@
-// The two pages and the totals of the document editor.
+// The Work Sheet page: one work sheet at a time, its edits, and moving between the pages.
 #include "documents/gui/TfrmInvoiceVelmar.h"
 
-#include "platform/Regional.h"
-#include "platform/gui/WidgetLook.h"
+#include "documents/AppState.h"
+#include "documents/EditorRules.h"
+#include "documents/gui/EditorWidgets.h"
 #include "catalogs/AllowNumDecimalOnly.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "catalogs/gui/PlainTextLimit.h"
-#include "documents/gui/EditorWidgets.h"
+#include "data/LongText.h"
+#include "platform/Guard.h"
+#include "platform/PromptService.h"
+#include "platform/Regional.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 using namespace EditorWidgets;
-
-QWidget* TfrmInvoiceVelmar::buildProjectPage()
-{
-    TabSheetProjectInfo = new QWidget;
-    TabSheetProjectInfo->setObjectName(QStringLiteral("TabSheetProjectInfo"));
-    QWidget* pageWidget = TabSheetProjectInfo;
-
-    // Customer Information.
-    auto* customer = new QGroupBox(QStringLiteral("Customer Information"), pageWidget);
-    customer->setObjectName(QStringLiteral("grpCustomerInformation"));
-    btnAddCustomer = new QPushButton(customer);
-    btnAddCustomer->setObjectName(QStringLiteral("btnAddCustomer"));
-    BindButton(btnAddCustomer, actAddCustomer);
-    txtCustInformation = new QPlainTextEdit(customer);
-    txtCustInformation->setObjectName(QStringLiteral("txtCustInformation"));
-    ShowReadOnly(txtCustInformation);
-    txtCustInformation->setTabChangesFocus(true);
-    cmbPaymentTerms = new QComboBox(customer);
-    cmbPaymentTerms->setObjectName(QStringLiteral("cmbPaymentTerms"));
-    cmbPaymentTerms->setEditable(true);
-    cmbPaymentTerms->setInsertPolicy(QComboBox::NoInsert);
-    SpinEditCustDiscount = ArrowsOnlySpin(customer, "SpinEditCustDiscount", 0, 100, "Enter customer Discount Percent");
-    txtCustPO = LineEdit(customer, "txtCustPO", 25, "Enter a PO number for this Customer");
-    btnPaidDeposit = new QPushButton(customer);
-    btnPaidDeposit->setObjectName(QStringLiteral("btnPaidDeposit"));
-    BindButton(btnPaidDeposit, actPaidDeposit);
-    ckbxTaxExempt = CheckBox(customer, "ckbxTaxExempt", "Tax Exempt", "Check if customer is Tax Exempt");
-    BindCheckBox(ckbxTaxExempt, actTaxExempt);
-    txtcustTaxExemptNumber = LineEdit(customer, "txtcustTaxExemptNumber", 25, "Enter Customer Tax Exemption Number");
-    for (int i = 0; i < 3; ++i) {
-        ckbxTaxOption[i] = new QCheckBox(QStringLiteral("Tax Option %1").arg(i + 1), customer);
-        ckbxTaxOption[i]->setObjectName(QStringLiteral("ckbxTaxOption%1").arg(i + 1));
-        SetHint(ckbxTaxOption[i], QStringLiteral("Check to use this tax"));
-        BindCheckBox(ckbxTaxOption[i], actTaxOption[i]);
-    }
-    {
-        auto* grid = new QGridLayout(customer);
-        grid->setVerticalSpacing(4);
-        grid->addWidget(btnAddCustomer, 0, 0, 1, 2);
-        grid->addWidget(txtCustInformation, 1, 0, 1, 2);
-        grid->addWidget(Caption(customer, QStringLiteral("Payment Terms"), cmbPaymentTerms), 2, 0);
-        grid->addWidget(cmbPaymentTerms, 2, 1);
-        grid->addWidget(Caption(customer, QStringLiteral("Discount Percent"), SpinEditCustDiscount), 3, 0);
-        grid->addWidget(SpinEditCustDiscount, 3, 1, Qt::AlignLeft);
-        grid->addWidget(Caption(customer, QStringLiteral("Customer P.O. Number"), txtCustPO), 4, 0);
-        grid->addWidget(txtCustPO, 4, 1);
-        grid->addWidget(btnPaidDeposit, 5, 0, 1, 2);
-        grid->addWidget(ckbxTaxExempt, 6, 0);
-        grid->addWidget(Caption(customer, QStringLiteral("Tax Exempt Number"), txtcustTaxExemptNumber), 7, 0);
-        grid->addWidget(txtcustTaxExemptNumber, 7, 1);
-        auto* taxes = new QHBoxLayout;
-        for (QCheckBox* box : ckbxTaxOption)
-            taxes->addWidget(box);
-        grid->addLayout(taxes, 8, 0, 1, 2);
-        grid->setRowStretch(1, 1);
-        grid->setColumnStretch(1, 1);
-    }
-
-    // Invoice Information.
-    auto* invoice = new QGroupBox(QStringLiteral("Invoice Information"), pageWidget);
-    invoice->setObjectName(QStringLiteral("grpInvoiceInformation"));
-    cmbInvoiceType = new QComboBox(invoice);
-    cmbInvoiceType->setObjectName(QStringLiteral("cmbInvoiceType"));
-    dateTimePickerInvoice = new QDateEdit(invoice);
-    dateTimePickerInvoice->setObjectName(QStringLiteral("dateTimePickerInvoice"));
-    dateTimePickerInvoice->setCalendarPopup(true);
-    dateTimePickerInvoice->setDisplayFormat(Regional::ShortDateFormat());
-    lblInvoiceInfo = new QLabel(invoice);
-    lblInvoiceInfo->setObjectName(QStringLiteral("lblInvoiceInfo"));
-    btnAddNotes = new QPushButton(invoice);
-    btnAddNotes->setObjectName(QStringLiteral("btnAddNotes"));
-    BindButton(btnAddNotes, actAddInvoiceNotes);
-    ckbxRecurring = CheckBox(invoice, "ckbxRecurring", "Set As Recurring", "Set Invoice as recurring");
-    cmbFootNotes = new QComboBox(invoice);
-    cmbFootNotes->setObjectName(QStringLiteral("cmbFootNotes"));
-    cmbFootNotes->addItems({QStringLiteral("No Foot Notes"), QStringLiteral("Foot Note 1"),
-                            QStringLiteral("Foot Note 2"), QStringLiteral("Foot Note 3")});
-    txtInvoiceFootNotes = new QPlainTextEdit(invoice);
-    txtInvoiceFootNotes->setObjectName(QStringLiteral("txtInvoiceFootNotes"));
-    ShowReadOnly(txtInvoiceFootNotes);
-    txtInvoiceFootNotes->setTabChangesFocus(true);
-    {
-        auto* grid = new QGridLayout(invoice);
-        grid->setVerticalSpacing(4);
-        grid->addWidget(Caption(invoice, QStringLiteral("Select Invoice Type"), cmbInvoiceType), 0, 0);
-        grid->addWidget(cmbInvoiceType, 0, 1);
-        grid->addWidget(Caption(invoice, QStringLiteral("Invoice Date"), dateTimePickerInvoice), 1, 0);
-        grid->addWidget(dateTimePickerInvoice, 1, 1);
-        grid->addWidget(lblInvoiceInfo, 2, 0, 1, 2);
-        grid->addWidget(btnAddNotes, 3, 0, 1, 2);
-        grid->addWidget(ckbxRecurring, 4, 0, 1, 2);
-        grid->addWidget(cmbFootNotes, 5, 0, 1, 2);
-        grid->addWidget(txtInvoiceFootNotes, 6, 0, 1, 2);
-        grid->setRowStretch(6, 1);
-        grid->setColumnStretch(1, 1);
-    }
-
-    // Print Information.
-    auto* print = new QGroupBox(QStringLiteral("Print Information"), pageWidget);
-    print->setObjectName(QStringLiteral("grpPrintInformation"));
-    ckbxAddSignatureLine = CheckBox(print, "ckbxAddSignatureLine", "Add Signature Line", "Add a signature line");
-    ckbxPrintContract = CheckBox(print, "ckbxPrintContract", "Print Contract", "Print contract with the Invoice");
-    ckbxPrintWarranty = CheckBox(print, "ckbxPrintWarranty", "Print Warranty", "Print warranty with the Invoice");
-    {
-        auto* box = new QVBoxLayout(print);
-        box->setSpacing(2);
-        box->addWidget(ckbxAddSignatureLine);
-        box->addWidget(ckbxPrintContract);
-        box->addWidget(ckbxPrintWarranty);
-    }
-
-    // Work Sheet Control Panel.
-    auto* panel = new QGroupBox(QStringLiteral("Work Sheet Control Panel"), pageWidget);
-    panel->setObjectName(QStringLiteral("grpWorkSheetControlPanel"));
-    lblAddNewWorkSheet = new QLabel(QStringLiteral("Add a new Work Sheet"), panel);
-    lblAddNewWorkSheet->setObjectName(QStringLiteral("lblAddNewWorkSheet"));
-    btnAddWorkSheet = new QPushButton(panel);
-    btnAddWorkSheet->setObjectName(QStringLiteral("btnAddWorkSheet"));
-    BindButton(btnAddWorkSheet, actAddWorkSheet);
-    lstvwWorkSheetName = new QTreeWidget(panel);
-    lstvwWorkSheetName->setObjectName(QStringLiteral("lstvwWorkSheetName"));
-    lstvwWorkSheetName->setColumnCount(3);
-    lstvwWorkSheetName->setHeaderLabels({QStringLiteral("Work Sheet"), QStringLiteral("SQFT"), QStringLiteral("Total")});
-    lstvwWorkSheetName->setRootIsDecorated(false);
-    lstvwWorkSheetName->setUniformRowHeights(true);
-    lstvwWorkSheetName->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstvwWorkSheetName->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstvwWorkSheetName->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstvwWorkSheetName->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    lstvwWorkSheetName->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    PolishList(lstvwWorkSheetName);
-    StretchColumns(lstvwWorkSheetName, {ScaledColumnWidth(lstvwWorkSheetName, 170),
-                                        ScaledColumnWidth(lstvwWorkSheetName, 80),
-                                        ScaledColumnWidth(lstvwWorkSheetName, 75)});
-    SetHint(lstvwWorkSheetName, QStringLiteral("Select a Work Sheet to edit"));
-    {
-        auto* box = new QGridLayout(panel);
-        box->addWidget(lblAddNewWorkSheet, 0, 0);
-        box->addWidget(btnAddWorkSheet, 0, 1);
-        box->addWidget(lstvwWorkSheetName, 1, 0, 1, 2);
-        box->setColumnStretch(0, 1);
-    }
-
-    auto* grid = new QGridLayout(pageWidget);
-    grid->setContentsMargins(0, 4, 0, 0);
-    grid->addWidget(customer, 0, 0, 2, 1);
-    grid->addWidget(invoice, 0, 1);
-    grid->addWidget(print, 1, 1);
-    grid->addWidget(panel, 0, 2, 2, 1);
-    grid->setColumnStretch(0, 30);
-    grid->setColumnStretch(1, 28);
-    grid->setColumnStretch(2, 36);
-    return pageWidget;
-}
 
 QWidget* TfrmInvoiceVelmar::buildWorkSheetPage()
 {
@@ -370,35 +219,275 @@ QWidget* TfrmInvoiceVelmar::buildWorkSheetPage()
     return TabSheetWorkSheetInfo;
 }
 
-QWidget* TfrmInvoiceVelmar::buildTotals()
+void TfrmInvoiceVelmar::connectSheetControls()
 {
-    auto* totals = new QWidget(this);
-    totals->setObjectName(QStringLiteral("pnlTotals"));
-    lblPaidAndDeposit = new QLabel(QStringLiteral("Deposit Required"), totals);
-    lblPaidAndDeposit->setObjectName(QStringLiteral("lblPaidAndDeposit"));
-    txtPaidAndDeposit = ReadOnlyBox(totals, "txtPaidAndDeposit", false);
-    txtInvoiceSubTotal = ReadOnlyBox(totals, "txtInvoiceSubTotal", false);
-    txtInvoiceTaxTotal = ReadOnlyBox(totals, "txtInvoiceTaxTotal", false);
-    txtInvoiceDiscount = ReadOnlyBox(totals, "txtInvoiceDiscount", false);
-    lblTotal = new QLabel(QStringLiteral("Total"), totals);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    txtInvoiceTotal = ReadOnlyBox(totals, "txtInvoiceTotal", true);
-    for (QLineEdit* box : {txtPaidAndDeposit, txtInvoiceSubTotal, txtInvoiceTaxTotal, txtInvoiceDiscount, txtInvoiceTotal})
-        box->setFixedWidth(110);
+    connect(txtAreaName, &QLineEdit::textChanged, this, [this](const QString& text) {
+        sheetEdited([text](WorkSheet& s) { s.WorkSheetName = text; });
+    });
+    connect(m_intExt, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            sheetEdited([id](WorkSheet& s) { s.IntExt = id; });
+    });
+    connect(m_areaWork, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            sheetEdited([id](WorkSheet& s) { s.AreaWorkOn = id; });
+    });
+    connect(cmbxPrime, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            sheetEdited([index](WorkSheet& s) { s.Prime = index; });
+    });
+    const std::pair<QCheckBox*, int WorkSheet::*> flags[] = {
+        {ckbxWash, &WorkSheet::Wash},
+        {ckbxSand, &WorkSheet::Sand},
+        {ckbxMask, &WorkSheet::Mask},
+        {ckbxCaulk, &WorkSheet::Caulk},
+        {ckbxHangWallpaper, &WorkSheet::HngWallpaper},
+        {ckbxRemoveWallpaper, &WorkSheet::RmvWallpaper},
+        {ckbxHangBoarder, &WorkSheet::HngBoarder},
+        {ckbxRemoveBoarder, &WorkSheet::RmvBorder},
+    };
+    for (const auto& entry : flags) {
+        const auto field = entry.second;
+        connect(entry.first, &QCheckBox::toggled, this, [this, field](bool on) {
+            sheetEdited([field, on](WorkSheet& s) { s.*field = ToFlag(on); });
+        });
+    }
+    const std::pair<QSpinBox*, int WorkSheet::*> spins[] = {
+        {SpinEditNumOfPaintCoats, &WorkSheet::PaintsCoats},
+        {SpinEditNumOfTrimCoats, &WorkSheet::TrimCoats},
+        {SpinEditNumOfDoors, &WorkSheet::NumOfDoors},
+        {SpinEditNumOfDoorFrameTrim, &WorkSheet::NumOfDoorFrmTrm},
+        {SpinEditNumOfWindowFrameTrim, &WorkSheet::NumOfWindowFrmTrm},
+        {SpinEditNumOfClosets, &WorkSheet::NumOfClosets},
+        {SpinEditAreaLength, &WorkSheet::AreaLength},
+        {SpinEditAreaWidth, &WorkSheet::AreaWidth},
+        {SpinEditAreaHeight, &WorkSheet::AreaHeight},
+        {SpinEditAreaMultiplier, &WorkSheet::AreaMultiplier},
+    };
+    for (const auto& entry : spins) {
+        const auto field = entry.second;
+        connect(entry.first, &QSpinBox::valueChanged, this, [this, field](int value) {
+            sheetEdited([field, value](WorkSheet& s) { s.*field = value; });
+        });
+    }
+    const std::pair<QLineEdit*, QString WorkSheet::*> texts[] = {
+        {txtExtraChargesLabor, &WorkSheet::ExtraChargesLabor},
+        {txtExtraChargesMaterial, &WorkSheet::ExtraChargesMaterial},
+        {txtExtraChargesName, &WorkSheet::ExtraChargesName},
+    };
+    for (const auto& entry : texts) {
+        const auto field = entry.second;
+        connect(entry.first, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+            sheetEdited([field, text](WorkSheet& s) { s.*field = text; });
+        });
+    }
+    connect(m_areaNotesLimit, &PlainTextLimit::changed, this, [this] {
+        const QString text = txtAreaNotes->toPlainText();
+        sheetEdited([text](WorkSheet& s) { s.AraNotes = LongText::ForSave(s.AraNotes, text); });
+    });
+}
 
-    auto* grid = new QGridLayout(totals);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setVerticalSpacing(3);
-    grid->addWidget(lblPaidAndDeposit, 0, 0, Qt::AlignRight);
-    grid->addWidget(txtPaidAndDeposit, 0, 1);
-    grid->addWidget(Caption(totals, QStringLiteral("Sub Total"), txtInvoiceSubTotal), 0, 2, Qt::AlignRight);
-    grid->addWidget(txtInvoiceSubTotal, 0, 3);
-    grid->addWidget(Caption(totals, QStringLiteral("Discount Amount"), txtInvoiceDiscount), 1, 0, Qt::AlignRight);
-    grid->addWidget(txtInvoiceDiscount, 1, 1);
-    grid->addWidget(Caption(totals, QStringLiteral("Tax Total"), txtInvoiceTaxTotal), 1, 2, Qt::AlignRight);
-    grid->addWidget(txtInvoiceTaxTotal, 1, 3);
-    grid->addWidget(lblTotal, 2, 2, Qt::AlignRight);
-    grid->addWidget(txtInvoiceTotal, 2, 3);
-    grid->setColumnMinimumWidth(2, 150);
-    return totals;
+void TfrmInvoiceVelmar::sheetEdited(const std::function<void(WorkSheet&)>& write)
+{
+    if (m_busy)
+        return;
+    WorkSheet* s = sheet();
+    if (!s)
+        return;
+    write(*s);
+    Guarded([this] { pShowWorkSheetData(); });
+}
+
+void TfrmInvoiceVelmar::pShowWorkSheetData()
+{
+    WorkSheet* s = sheet();
+    if (!s)
+        return;
+    {
+        const QScopedValueRollback busy(m_busy, true);
+        // The exterior and surface rules hold in the sheet before it is shown.
+        ApplyWorkSheetInvariants(*s);
+        const bool interior = s->IntExt == IntExt::Interior;
+        const int surface = s->AreaWorkOn;
+        SpinEditNumOfClosets->setEnabled(interior);
+        lblNumOfClosets->setEnabled(interior);
+        const bool wallpaperAllowed = interior && surface != AreaWork::FloorOnly;
+        for (QCheckBox* box : {ckbxHangWallpaper, ckbxRemoveWallpaper, ckbxHangBoarder, ckbxRemoveBoarder})
+            box->setEnabled(wallpaperAllowed);
+        const bool heightShown = surface != AreaWork::CeilingOnly && surface != AreaWork::FloorOnly;
+        const bool widthShown = surface != AreaWork::OneWallOnly;
+        SpinEditAreaHeight->setVisible(heightShown);
+        lblAreaHeight->setVisible(heightShown);
+        SpinEditAreaWidth->setVisible(widthShown);
+        lblAreaWidth->setVisible(widthShown);
+
+        // Only a text that differs is put back, so typing keeps its caret.
+        if (txtAreaName->text() != s->WorkSheetName)
+            txtAreaName->setText(s->WorkSheetName);
+        if (QAbstractButton* b = m_intExt->button(s->IntExt != IntExt::Interior ? 1 : 0))
+            b->setChecked(true);
+        if (QAbstractButton* b = m_areaWork->button(s->AreaWorkOn))
+            b->setChecked(true);
+        cmbxPrime->setCurrentIndex(qBound(0, s->Prime, 2));
+        ckbxWash->setChecked(IsFlagSet(s->Wash));
+        ckbxSand->setChecked(IsFlagSet(s->Sand));
+        ckbxCaulk->setChecked(IsFlagSet(s->Caulk));
+        ckbxMask->setChecked(IsFlagSet(s->Mask));
+        SpinEditNumOfPaintCoats->setValue(s->PaintsCoats);
+        SpinEditNumOfTrimCoats->setValue(s->TrimCoats);
+        SpinEditNumOfDoors->setValue(s->NumOfDoors);
+        SpinEditNumOfDoorFrameTrim->setValue(s->NumOfDoorFrmTrm);
+        SpinEditNumOfWindowFrameTrim->setValue(s->NumOfWindowFrmTrm);
+        SpinEditNumOfClosets->setValue(s->NumOfClosets);
+        ckbxHangWallpaper->setChecked(IsFlagSet(s->HngWallpaper));
+        ckbxRemoveWallpaper->setChecked(IsFlagSet(s->RmvWallpaper));
+        ckbxHangBoarder->setChecked(IsFlagSet(s->HngBoarder));
+        ckbxRemoveBoarder->setChecked(IsFlagSet(s->RmvBorder));
+        if (txtExtraChargesLabor->text() != s->ExtraChargesLabor)
+            txtExtraChargesLabor->setText(s->ExtraChargesLabor);
+        if (txtExtraChargesMaterial->text() != s->ExtraChargesMaterial)
+            txtExtraChargesMaterial->setText(s->ExtraChargesMaterial);
+        if (txtExtraChargesName->text() != s->ExtraChargesName)
+            txtExtraChargesName->setText(s->ExtraChargesName);
+        const QString notes = LongText::ToWidget(s->AraNotes);
+        if (txtAreaNotes->toPlainText() != notes)
+            m_areaNotesLimit->setText(notes);
+        SpinEditAreaLength->setValue(s->AreaLength);
+        SpinEditAreaWidth->setValue(s->AreaWidth);
+        SpinEditAreaHeight->setValue(s->AreaHeight);
+        SpinEditAreaMultiplier->setValue(s->AreaMultiplier);
+    }
+    pChangeData();
+    pWorkSheetNameList();
+    pChangeData();
+}
+
+void TfrmInvoiceVelmar::pWorkSheetNameList()
+{
+    const auto& sheets = doc().WorkSheets;
+    lstvwWorkSheetName->setUpdatesEnabled(false);
+    // Rows are reused, so a rebuild on every keystroke stays cheap.
+    while (lstvwWorkSheetName->topLevelItemCount() > int(sheets.size()))
+        delete lstvwWorkSheetName->takeTopLevelItem(lstvwWorkSheetName->topLevelItemCount() - 1);
+    for (int i = 0; i < int(sheets.size()); ++i) {
+        const WorkSheet& s = sheets[size_t(i)];
+        QTreeWidgetItem* item = lstvwWorkSheetName->topLevelItem(i);
+        if (!item) {
+            item = new QTreeWidgetItem(lstvwWorkSheetName);
+            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        }
+        const bool named = !s.WorkSheetName.isEmpty();
+        item->setText(0, ListedSheetName(s, i + 1));
+        item->setText(1, named ? s.SquareFeetText() : QStringLiteral("0"));
+        item->setText(2, Regional::CurrencyText(named ? s.SheetTotal : 0));
+    }
+    lstvwWorkSheetName->setUpdatesEnabled(true);
+}
+
+void TfrmInvoiceVelmar::pEnableWorkSheet(bool enable)
+{
+    for (QWidget* w : m_sheetControls)
+        w->setEnabled(enable);
+    btnCompleteWorkSheet->setEnabled(enable && m_sheetComplete);
+    lstvwWorkSheetName->setEnabled(enable);
+    for (QWidget* w : {static_cast<QWidget*>(SpinEditAreaLength), static_cast<QWidget*>(SpinEditAreaWidth),
+                       static_cast<QWidget*>(SpinEditAreaHeight), static_cast<QWidget*>(lblAreaLength),
+                       static_cast<QWidget*>(lblAreaWidth), static_cast<QWidget*>(lblAreaHeight)})
+        w->setVisible(true);
+    m_workTabs->setCurrentIndex(0);
+    if (enable)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    txtAreaName->clear();
+    m_intExt->button(0)->setChecked(true);
+    m_areaWork->button(0)->setChecked(true);
+    for (QSpinBox* spin : {SpinEditNumOfPaintCoats, SpinEditNumOfTrimCoats, SpinEditNumOfDoors, SpinEditNumOfDoorFrameTrim,
+                           SpinEditNumOfWindowFrameTrim, SpinEditNumOfClosets, SpinEditAreaLength, SpinEditAreaWidth,
+                           SpinEditAreaHeight})
+        spin->setValue(0);
+    SpinEditAreaMultiplier->setValue(1);
+    cmbxPrime->setCurrentIndex(0);
+    for (QCheckBox* box : {ckbxWash, ckbxSand, ckbxMask, ckbxCaulk, ckbxHangWallpaper, ckbxRemoveWallpaper,
+                           ckbxHangBoarder, ckbxRemoveBoarder})
+        box->setChecked(false);
+    txtExtraChargesLabor->clear();
+    txtExtraChargesMaterial->clear();
+    txtExtraChargesName->clear();
+    m_areaNotesLimit->setText(QString());
+    txtAreaSQFTTotal->setText(QStringLiteral("0"));
+    txtAreaTotal->setText(Regional::CurrencyText(0));
+    lblAreaSQFTTotal->setText(QStringLiteral("Work Sheet SQFT Total"));
+    lblAreaTotal->setText(QStringLiteral("Work Sheet Total"));
+    lstvwWorkSheetName->clear();
+}
+
+void TfrmInvoiceVelmar::actAddWorkSheetExecute()
+{
+    if (txtCustInformation->toPlainText().isEmpty()) {
+        ShowInfo(QString::fromLatin1(kAddCustomerFirstMessage));
+        btnAddCustomer->setFocus();
+        return;
+    }
+    auto& sheets = doc().WorkSheets;
+    if (int(sheets.size()) >= MaxWorkSheets) {
+        ShowInfo(QString::fromLatin1(kMaxSheetsMessage));
+        return;
+    }
+    sheets.push_back(NewWorkSheet(int(sheets.size()) + 1));
+    m_currentSheet = int(sheets.size()) - 1;
+    pEnableWorkSheet(true);
+    pShowPage(true);
+    txtAreaName->setFocus();
+    Guarded([this] { pShowWorkSheetData(); });
+    txtAreaName->selectAll();
+}
+
+void TfrmInvoiceVelmar::actRemoveWorkSheetExecute()
+{
+    WorkSheet* s = sheet();
+    if (!s)
+        return;
+    if (AskYesNoCancel(RemoveSheetQuestion(header(), ListedSheetName(*s, m_currentSheet + 1))) != PromptAnswer::Yes)
+        return;
+    auto& sheets = doc().WorkSheets;
+    sheets.erase(sheets.begin() + m_currentSheet);
+    if (sheets.empty())
+        pEnableWorkSheet(false);
+    m_currentSheet = qMax(0, int(sheets.size()) - 1);
+    pShowPage(false);
+    Guarded([this] {
+        pChangeData();
+        pShowWorkSheetData();
+    });
+    btnAddWorkSheet->setFocus();
+}
+
+void TfrmInvoiceVelmar::btnCompleteWorkSheetClick()
+{
+    pShowPage(false);
+    Guarded([this] { pChangeData(); });
+    lstvwWorkSheetName->setFocus();
+}
+
+void TfrmInvoiceVelmar::lstvwWorkSheetNameClick()
+{
+    if (onWorkSheetPage())
+        return;
+    QTreeWidgetItem* item = lstvwWorkSheetName->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    if (!m_sheetComplete) {
+        const WorkSheet* s = sheet();
+        ShowInfo(fIncompleteWorkSheetMessage(s ? s->WorkSheetName : QString(), m_dimensionsNeeded, m_areaWorkNeeded));
+        lstvwWorkSheetName->clearSelection();
+        return;
+    }
+    const bool saveWasEnabled = actSave->isEnabled();
+    pShowPage(true);
+    m_currentSheet = lstvwWorkSheetName->indexOfTopLevelItem(item);
+    Guarded([this] { pShowWorkSheetData(); });
+    // Looking at a sheet is no change.
+    actSave->setEnabled(saveWasEnabled);
+    txtAreaName->setFocus();
 }
