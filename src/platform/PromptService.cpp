@@ -44,6 +44,15 @@ void ShowMessage(const QString& text)
     Prompts().showMessage(text);
 }
 
+bool AskToSaveChanges(const QString& question, const std::function<bool()>& save)
+{
+    switch (AskYesNoCancel(question)) {
+    case PromptAnswer::Yes: return save();
+    case PromptAnswer::No: return true;
+    default: return false;
+    }
+}
+
 void ShowError(const QString& text)
 {
     QString message = text;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -46,3 +47,8 @@ void ShowInfo(const QString& text);
 void ShowMessage(const QString& text);
 // The general error box; a full stop is appended when the text lacks one.
 void ShowError(const QString& text);
+
+// The question before unsaved changes are left behind, with Yes, No and Cancel: Yes runs
+// `save`, No drops the changes, Cancel stays. True when the caller may go on: after No, or
+// after Yes when `save` reports that it worked.
+bool AskToSaveChanges(const QString& question, const std::function<bool()>& save);

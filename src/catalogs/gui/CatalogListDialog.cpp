@@ -1,21 +1,11 @@
 #include "catalogs/gui/CatalogListDialog.h"
 
 #include "platform/Guard.h"
-#include "platform/PromptService.h"
 #include "platform/gui/FirstShow.h"
 #include "platform/gui/TfrmSaving.h"
 
 #include <QCloseEvent>
 #include <QTimer>
-
-bool CatalogListDialog::askToSave(const QString& question, const std::function<bool()>& save)
-{
-    switch (AskYesNoCancel(question)) {
-    case PromptAnswer::Yes: return save();
-    case PromptAnswer::No: return true;
-    default: return false;
-    }
-}
 
 void CatalogListDialog::showEvent(QShowEvent* event)
 {

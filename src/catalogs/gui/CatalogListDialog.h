@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 // The customer window and the price sheet open and close alike. They are filled the
 // first time they are shown, and end at once when their list cannot be read. They close
@@ -15,8 +14,6 @@ protected:
     virtual void fillOnFirstShow() = 0;
     // Asks whether to keep unsaved changes; false when the user chose to stay.
     virtual bool settleUnsavedChanges() = 0;
-    // Yes saves (true when that worked), No drops the changes, Cancel stays.
-    static bool askToSave(const QString& question, const std::function<bool()>& save);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -551,20 +551,11 @@ void TfrmCompanyInfo::copyDescriptionChecks()
 
 void TfrmCompanyInfo::closeEvent(QCloseEvent* event)
 {
-    if (m_actSave->isEnabled()) {
-        switch (AskYesNoCancel(QStringLiteral("Do you want to save changes to Company Information?"))) {
-        case PromptAnswer::Yes:
-            if (!pSaveCompInfo()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case PromptAnswer::No:
-            break;
-        default:
-            event->ignore();
-            return;
-        }
+    if (m_actSave->isEnabled()
+        && !AskToSaveChanges(QStringLiteral("Do you want to save changes to Company Information?"),
+                             [this] { return pSaveCompInfo(); })) {
+        event->ignore();
+        return;
     }
     event->accept();
     QDialog::done(QDialog::Rejected);

@@ -3,7 +3,6 @@
 #include "documents/AppState.h"
 #include "platform/Guard.h"
 #include "platform/PromptService.h"
-#include "platform/ShellServices.h"
 #include "catalogs/CustomerListModel.h"
 #include "catalogs/CustomerPick.h"
 #include "catalogs/CustomerStore.h"
@@ -76,18 +75,18 @@ TfrmCustomer::TfrmCustomer(AppState& state, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = CommandIcons::makeToolBar(this, QStringLiteral("ToolBarCustomer"));
-    bar->addAction(m_actClose);
+    bar->addAction(m_commands.close);
     bar->addSeparator();
     bar->addAction(m_actNewCustomer);
     bar->addSeparator();
-    bar->addAction(m_actSave);
-    bar->addAction(m_actCancel);
+    bar->addAction(m_commands.save);
+    bar->addAction(m_commands.cancel);
     bar->addAction(m_actDelete);
     bar->addSeparator();
-    bar->addAction(m_actPrintPreview);
-    bar->addAction(m_actPrint);
+    bar->addAction(m_commands.printPreview);
+    bar->addAction(m_commands.print);
     bar->addSeparator();
-    bar->addAction(m_actHelp);
+    bar->addAction(m_commands.help);
     layout->setMenuBar(bar);
     layout->addWidget(m_pages);
 
@@ -100,31 +99,17 @@ void TfrmCustomer::buildCommands()
 {
     using CommandIcons::Kind;
     using CommandIcons::makeAction;
-    m_actClose = makeAction(this, QStringLiteral("actClose"), QStringLiteral("Close"),
-                            QStringLiteral("Close"), Kind::Close);
+    m_commands = MakeListEditCommands(
+        this, m_state,
+        {QStringLiteral("Save changes to current Customer"), QStringLiteral("Cancel and return to main Customer list"),
+         QStringLiteral("Print Preview customer list"), QStringLiteral("Print customer list"), QStringLiteral("Open Help")},
+        [this] { pSaveCustomer(); }, [this] { actCancelExecute(); });
     m_actNewCustomer = makeAction(this, QStringLiteral("actNewCustomer"), QStringLiteral("New Customer"),
                                   QStringLiteral("Add a new Customer"), Kind::New);
-    m_actSave = makeAction(this, QStringLiteral("actSave"), QStringLiteral("Save"),
-                           QStringLiteral("Save changes to current Customer"), Kind::Save);
-    m_actCancel = makeAction(this, QStringLiteral("actCancel"), QStringLiteral("Cancel"),
-                             QStringLiteral("Cancel and return to main Customer list"), Kind::Cancel);
     m_actDelete = makeAction(this, QStringLiteral("actDelete"), QStringLiteral("Delete"),
                              QStringLiteral("Delete current Customer"), Kind::Delete);
-    m_actPrintPreview = makeAction(this, QStringLiteral("actPrintPreview"), QStringLiteral("Print Preview"),
-                                   QStringLiteral("Print Preview customer list"), Kind::PrintPreview);
-    m_actPrint = makeAction(this, QStringLiteral("actPrint"), QStringLiteral("Print"),
-                            QStringLiteral("Print customer list"), Kind::Print);
-    m_actHelp = makeAction(this, QStringLiteral("actHelp"), QStringLiteral("Help"),
-                           QStringLiteral("Open Help"), Kind::Help);
-
-    connect(m_actClose, &QAction::triggered, this, &QWidget::close);
     connect(m_actNewCustomer, &QAction::triggered, this, &TfrmCustomer::actNewCustomerExecute);
-    connect(m_actSave, &QAction::triggered, this, &TfrmCustomer::actSaveExecute);
-    connect(m_actCancel, &QAction::triggered, this, &TfrmCustomer::actCancelExecute);
     connect(m_actDelete, &QAction::triggered, this, &TfrmCustomer::actDeleteExecute);
-    connect(m_actPrintPreview, &QAction::triggered, this, [this] { printList(true); });
-    connect(m_actPrint, &QAction::triggered, this, [this] { printList(false); });
-    connect(m_actHelp, &QAction::triggered, this, [] { OpenHelpFile(); });
 }
 
 QWidget* TfrmCustomer::buildListPage()
@@ -301,7 +286,7 @@ void TfrmCustomer::fillOnFirstShow()
     pReturnToList();
     pShowFormInformation();
     fillPaymentTerms();
-    m_actPrintPreview->setVisible(true);
+    m_commands.printPreview->setVisible(true);
 }
 
 void TfrmCustomer::pShowFormInformation()
@@ -373,8 +358,8 @@ void TfrmCustomer::pEnablePrintButton()
     const bool listShown = !editPageShown();
     const bool canPrint = listShown && m_model->rowCount() > 0 && !m_picker
                           && ListPrinting::available(m_state);
-    m_actPrint->setEnabled(canPrint);
-    m_actPrintPreview->setEnabled(canPrint);
+    m_commands.print->setEnabled(canPrint);
+    m_commands.printPreview->setEnabled(canPrint);
 
     m_cmboCustSearch->setEnabled(listShown);
     const bool usesText = CustomerSearchUsesText(CustomerSearch(m_cmboCustSearch->currentIndex()));
@@ -385,7 +370,7 @@ void TfrmCustomer::pEnablePrintButton()
 
 void TfrmCustomer::pEnableSavebtn()
 {
-    m_actSave->setEnabled(!m_txtCustFrstName->text().isEmpty() || !m_txtCustLstName->text().isEmpty()
+    m_commands.save->setEnabled(!m_txtCustFrstName->text().isEmpty() || !m_txtCustLstName->text().isEmpty()
                           || !m_txtCustCmpnyName->text().isEmpty());
 }
 
@@ -415,8 +400,8 @@ void TfrmCustomer::pReturnToList()
     m_pages->setCurrentWidget(m_listPage);
     m_gbxCustomer->setTitle(QString::fromLatin1(kListAreaCaption));
     m_actDelete->setEnabled(false);
-    m_actSave->setEnabled(false);
-    m_actCancel->setEnabled(false);
+    m_commands.save->setEnabled(false);
+    m_commands.cancel->setEnabled(false);
     m_actNewCustomer->setEnabled(true);
     pQueryCustomers();
 }
@@ -486,7 +471,7 @@ void TfrmCustomer::lstvCustomersClick()
         if (m_picker) {
             CopyCustomerIntoHeader(customerFromControls(), m_state.currentDocument.Header);
             m_state.dataChanged = true;
-            m_actSave->setEnabled(false);
+            m_commands.save->setEnabled(false);
             m_picked = true;
             accept();
             return;
@@ -495,9 +480,9 @@ void TfrmCustomer::lstvCustomersClick()
         m_pages->setCurrentWidget(m_editPage);
         m_gbxCustomer->setTitle(QString::fromLatin1(kEditCaption));
         m_actNewCustomer->setEnabled(false);
-        m_actCancel->setEnabled(true);
+        m_commands.cancel->setEnabled(true);
         m_actDelete->setEnabled(true);
-        m_actSave->setEnabled(false);
+        m_commands.save->setEnabled(false);
         pEnablePrintButton();
         m_txtCustCmpnyName->setFocus();
     });
@@ -507,10 +492,10 @@ void TfrmCustomer::actNewCustomerExecute()
 {
     m_pages->setCurrentWidget(m_editPage);
     m_gbxCustomer->setTitle(QString::fromLatin1(kNewCaption));
-    m_actCancel->setEnabled(true);
+    m_commands.cancel->setEnabled(true);
     m_actNewCustomer->setEnabled(false);
     m_actDelete->setEnabled(false);
-    m_actSave->setEnabled(false);
+    m_commands.save->setEnabled(false);
     pEnablePrintButton();
     m_txtCustCmpnyName->setFocus();
 }
@@ -527,16 +512,10 @@ bool TfrmCustomer::pSaveCustomer()
     });
 }
 
-void TfrmCustomer::actSaveExecute()
-{
-    if (m_actSave->isEnabled())
-        pSaveCustomer();
-}
-
 bool TfrmCustomer::settleUnsavedChanges()
 {
-    return !m_actSave->isEnabled()
-           || askToSave(QString::fromLatin1(kSaveQuestion), [this] { return pSaveCustomer(); });
+    return !m_commands.save->isEnabled()
+           || AskToSaveChanges(QString::fromLatin1(kSaveQuestion), [this] { return pSaveCustomer(); });
 }
 
 void TfrmCustomer::actCancelExecute()
@@ -562,11 +541,4 @@ void TfrmCustomer::actDeleteExecute()
         }
         pReturnToList();
     });
-}
-
-void TfrmCustomer::printList(bool preview)
-{
-    if (!m_actPrint->isEnabled())
-        return;
-    Guarded([this, preview] { ListPrinting::run(m_state, preview); });
 }

@@ -3,6 +3,7 @@
 #include "catalogs/CustomerRecord.h"
 #include "catalogs/ScopedListFeed.h"
 #include "catalogs/gui/CatalogListDialog.h"
+#include "catalogs/gui/ListEditCommands.h"
 #include "catalogs/CustomerListFeed.h"
 
 #include <memory>
@@ -50,10 +51,8 @@ private:
     void cmboCustSearchChange();
     void txtCustSearchChange();
     void actNewCustomerExecute();
-    void actSaveExecute();
     void actCancelExecute();
     void actDeleteExecute();
-    void printList(bool preview);
 
     void pReturnToList();
     void pEnableSavebtn();
@@ -73,14 +72,9 @@ private:
     CustomerListFeed m_feed;
     ScopedListFeed m_feedInUse{m_state, &m_feed};
 
-    QAction* m_actClose;
+    ListEditCommands m_commands;
     QAction* m_actNewCustomer;
-    QAction* m_actSave;
-    QAction* m_actCancel;
     QAction* m_actDelete;
-    QAction* m_actPrintPreview;
-    QAction* m_actPrint;
-    QAction* m_actHelp;
 
     QStackedWidget* m_pages;
     QWidget* m_listPage;

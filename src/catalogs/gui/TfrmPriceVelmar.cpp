@@ -3,7 +3,6 @@
 #include "documents/AppState.h"
 #include "platform/Guard.h"
 #include "platform/PromptService.h"
-#include "platform/ShellServices.h"
 #include "catalogs/AllowNumDecimalOnly.h"
 #include "catalogs/PriceListModel.h"
 #include "catalogs/PriceSheetStore.h"
@@ -55,15 +54,15 @@ TfrmPriceVelmar::TfrmPriceVelmar(AppState& state, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* bar = CommandIcons::makeToolBar(this, QStringLiteral("ToolBarPrice"));
-    bar->addAction(m_actClose);
+    bar->addAction(m_commands.close);
     bar->addSeparator();
-    bar->addAction(m_actSave);
-    bar->addAction(m_actCancel);
+    bar->addAction(m_commands.save);
+    bar->addAction(m_commands.cancel);
     bar->addSeparator();
-    bar->addAction(m_actPrintPreview);
-    bar->addAction(m_actPrint);
+    bar->addAction(m_commands.printPreview);
+    bar->addAction(m_commands.print);
     bar->addSeparator();
-    bar->addAction(m_actHelp);
+    bar->addAction(m_commands.help);
     layout->setMenuBar(bar);
     layout->addWidget(m_lstPrice, 1);
     layout->addWidget(buildEditArea());
@@ -74,26 +73,11 @@ TfrmPriceVelmar::TfrmPriceVelmar(AppState& state, QWidget* parent)
 
 void TfrmPriceVelmar::buildCommands()
 {
-    using CommandIcons::Kind;
-    using CommandIcons::makeAction;
-    m_actClose = makeAction(this, QStringLiteral("actClose"), QStringLiteral("Close"),
-                            QStringLiteral("Close"), Kind::Close);
-    m_actSave = makeAction(this, QStringLiteral("actSave"), QStringLiteral("Save"),
-                           QStringLiteral("Save current Price Item to your list"), Kind::Save);
-    m_actCancel = makeAction(this, QStringLiteral("actCancel"), QStringLiteral("Cancel"),
-                             QStringLiteral("Cancel Edit of this price Item"), Kind::Cancel);
-    m_actPrintPreview = makeAction(this, QStringLiteral("actPrintPreview"), QStringLiteral("Print Preview"),
-                                   QStringLiteral("Print Preview current Price list"), Kind::PrintPreview);
-    m_actPrint = makeAction(this, QStringLiteral("actPrint"), QStringLiteral("Print"),
-                            QStringLiteral("Print current Price list"), Kind::Print);
-    m_actHelp = makeAction(this, QStringLiteral("actHelp"), QStringLiteral("Help"), QString(), Kind::Help);
-
-    connect(m_actClose, &QAction::triggered, this, &QWidget::close);
-    connect(m_actSave, &QAction::triggered, this, &TfrmPriceVelmar::actSaveExecute);
-    connect(m_actCancel, &QAction::triggered, this, &TfrmPriceVelmar::actCancelExecute);
-    connect(m_actPrintPreview, &QAction::triggered, this, [this] { printList(true); });
-    connect(m_actPrint, &QAction::triggered, this, [this] { printList(false); });
-    connect(m_actHelp, &QAction::triggered, this, [] { OpenHelpFile(); });
+    m_commands = MakeListEditCommands(
+        this, m_state,
+        {QStringLiteral("Save current Price Item to your list"), QStringLiteral("Cancel Edit of this price Item"),
+         QStringLiteral("Print Preview current Price list"), QStringLiteral("Print current Price list"), QString()},
+        [this] { pSavePriceItem(); }, [this] { actCancelExecute(); });
 }
 
 QWidget* TfrmPriceVelmar::buildEditArea()
@@ -144,7 +128,7 @@ QWidget* TfrmPriceVelmar::buildEditArea()
 void TfrmPriceVelmar::fillOnFirstShow()
 {
     pShowFormInformation();
-    m_actPrintPreview->setVisible(true);
+    m_commands.printPreview->setVisible(true);
     pClearEditArea();
 }
 
@@ -178,8 +162,8 @@ void TfrmPriceVelmar::pClearEditArea()
         edit->setEnabled(false);
     }
     m_lblPriceItmID->clear();
-    m_actSave->setEnabled(false);
-    m_actCancel->setEnabled(false);
+    m_commands.save->setEnabled(false);
+    m_commands.cancel->setEnabled(false);
     pQueryPriceList();
     pEnablePrintButton();
     m_lstPrice->setFocus();
@@ -201,15 +185,15 @@ void TfrmPriceVelmar::lstPriceClick()
     m_lstPrice->setEnabled(false);
     for (QLineEdit* edit : {m_txtPriceItmDiscription, m_txtLaborPrice, m_txtMatPrice})
         edit->setEnabled(true);
-    m_actSave->setEnabled(false);
-    m_actCancel->setEnabled(true);
+    m_commands.save->setEnabled(false);
+    m_commands.cancel->setEnabled(true);
     pEnablePrintButton();
     m_txtLaborPrice->setFocus();
 }
 
 void TfrmPriceVelmar::pEnableSaveButton()
 {
-    m_actSave->setEnabled(!m_txtLaborPrice->text().isEmpty() && !m_txtMatPrice->text().isEmpty());
+    m_commands.save->setEnabled(!m_txtLaborPrice->text().isEmpty() && !m_txtMatPrice->text().isEmpty());
     pEnablePrintButton();
 }
 
@@ -217,8 +201,8 @@ void TfrmPriceVelmar::pEnablePrintButton()
 {
     const bool canPrint = m_lstPrice->isEnabled() && m_model->rowCount() > 0 && !isDocumentMode()
                           && ListPrinting::available(m_state);
-    m_actPrint->setEnabled(canPrint);
-    m_actPrintPreview->setEnabled(canPrint);
+    m_commands.print->setEnabled(canPrint);
+    m_commands.printPreview->setEnabled(canPrint);
 }
 
 bool TfrmPriceVelmar::pSavePriceItem()
@@ -235,16 +219,10 @@ bool TfrmPriceVelmar::pSavePriceItem()
     });
 }
 
-void TfrmPriceVelmar::actSaveExecute()
-{
-    if (m_actSave->isEnabled())
-        pSavePriceItem();
-}
-
 bool TfrmPriceVelmar::settleUnsavedChanges()
 {
-    return !m_actSave->isEnabled()
-           || askToSave(QString::fromLatin1(kSaveQuestion), [this] { return pSavePriceItem(); });
+    return !m_commands.save->isEnabled()
+           || AskToSaveChanges(QString::fromLatin1(kSaveQuestion), [this] { return pSavePriceItem(); });
 }
 
 void TfrmPriceVelmar::actCancelExecute()
@@ -255,11 +233,4 @@ void TfrmPriceVelmar::actCancelExecute()
     if (!m_lstPrice->isEnabled())
         Guarded([this] { pClearEditArea(); });
     m_lstPrice->setFocus();
-}
-
-void TfrmPriceVelmar::printList(bool preview)
-{
-    if (!m_actPrint->isEnabled())
-        return;
-    Guarded([this, preview] { ListPrinting::run(m_state, preview); });
 }

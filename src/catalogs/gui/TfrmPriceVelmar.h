@@ -2,6 +2,7 @@
 
 #include "catalogs/ScopedListFeed.h"
 #include "catalogs/gui/CatalogListDialog.h"
+#include "catalogs/gui/ListEditCommands.h"
 #include "data/TableFeed.h"
 
 #include <memory>
@@ -43,9 +44,7 @@ private:
     void pEnableSaveButton();
     void pEnablePrintButton();
     bool pSavePriceItem();
-    void actSaveExecute();
     void actCancelExecute();
-    void printList(bool preview);
 
     AppState& m_state;
     const std::optional<int> m_documentNumber;
@@ -53,12 +52,7 @@ private:
     TableFeed m_feed;
     ScopedListFeed m_feedInUse{m_state, &m_feed};
 
-    QAction* m_actClose;
-    QAction* m_actSave;
-    QAction* m_actCancel;
-    QAction* m_actPrintPreview;
-    QAction* m_actPrint;
-    QAction* m_actHelp;
+    ListEditCommands m_commands;
 
     QTreeView* m_lstPrice;
     QGroupBox* m_gbxEditArea;

@@ -313,16 +313,8 @@ void TfrmInvoiceVelmar::actEditPricesExecute()
 bool TfrmInvoiceVelmar::FormCloseQuery()
 {
     const TrecInvHeader& h = header();
-    if (actSave->isEnabled()) {
-        switch (AskYesNoCancel(SaveChangesQuestion(h))) {
-        case PromptAnswer::Yes:
-            return Guarded([this] { pSaveInvData(); });
-        case PromptAnswer::No:
-            return true;
-        default:
-            return false;
-        }
-    }
+    if (actSave->isEnabled())
+        return AskToSaveChanges(SaveChangesQuestion(h), [this] { return Guarded([this] { pSaveInvData(); }); });
     if (!doc().WorkSheets.empty() && !m_sheetComplete)
         return AskYesNoCancel(ResumeQuestion(h)) == PromptAnswer::No;
     return true;

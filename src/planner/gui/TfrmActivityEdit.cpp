@@ -320,17 +320,11 @@ void TfrmActivityEdit::tlbtnCancelClick()
 {
     pEditActivity(Cause::Other);
     if (saveShown()) {
-        switch (AskYesNoCancel(QStringLiteral("Do you want to save changes to this Activity?"))) {
-        case PromptAnswer::Yes:
-            if (!pSavePlannerActivity())
-                return;
-            break;
-        case PromptAnswer::No:
-            tlbtnSave->setVisible(false);
-            break;
-        default:
+        if (!AskToSaveChanges(QStringLiteral("Do you want to save changes to this Activity?"),
+                              [this] { return pSavePlannerActivity(); }))
             return;
-        }
+        // The changes are saved or dropped: closing asks nothing more.
+        tlbtnSave->setVisible(false);
     }
     close();
 }
@@ -344,20 +338,10 @@ void TfrmActivityEdit::tlbtnDeleteClick()
 
 void TfrmActivityEdit::closeEvent(QCloseEvent* event)
 {
-    if (saveShown()) {
-        switch (AskYesNoCancel(QStringLiteral("Save changes before closing?"))) {
-        case PromptAnswer::Yes:
-            if (!pSavePlannerActivity()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case PromptAnswer::No:
-            break;
-        default:
-            event->ignore();
-            return;
-        }
+    if (saveShown()
+        && !AskToSaveChanges(QStringLiteral("Save changes before closing?"), [this] { return pSavePlannerActivity(); })) {
+        event->ignore();
+        return;
     }
     event->accept();
     QDialog::done(QDialog::Rejected);

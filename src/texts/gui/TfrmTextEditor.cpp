@@ -2,6 +2,7 @@
 
 #include "documents/AppState.h"
 #include "platform/Guard.h"
+#include "platform/PromptService.h"
 #include "platform/ShellServices.h"
 #include "catalogs/gui/CommandIcons.h"
 #include "catalogs/gui/ListPrinting.h"
@@ -166,7 +167,7 @@ bool TfrmTextEditor::pSaveContract()
 bool TfrmTextEditor::settleUnsavedChanges()
 {
     return !isChanged() ||
-           askToSave(QStringLiteral("Save changes to ") + kindName() + QLatin1Char('?'), [this] { return pSaveContract(); });
+           AskToSaveChanges(QStringLiteral("Save changes to ") + kindName() + QLatin1Char('?'), [this] { return pSaveContract(); });
 }
 
 void TfrmTextEditor::printText(bool preview)
