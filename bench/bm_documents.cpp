@@ -6,6 +6,7 @@
 #include "documents/DocumentStorage.h"
 #include "documents/Totals.h"
 #include "support/BenchEnvironment.h"
+#include "support/BenchFixtures.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -87,48 +88,16 @@ void FillDatabase()
 
     Connection db = OpenDatabase();
     Transaction transaction(db);
-    Statement& header = db.prepare(QStringLiteral(
-        "INSERT INTO tblInvHeader(strInvName,intInvNumber,strInvDate,strFromInvNameNumber,"
-        "strRecurring,strPaidInFull,intInvFootNotes,strCustCmpnyName,strCustFullName,"
-        "strCustAddress,strCustCtyStZp,strCustMainPhone,strCustExtraPhone1,strCustExtraPhone2,"
-        "strCustTaxExemptNum,strCustPONumber,strCustPymntTerms,strCustNotes,"
-        "intCustDiscountPercent,strCustTaxExempt,strUseTax1,strUseTax2,strUseTax3,dbTaxRate1,"
-        "dbTaxRate2,dbTaxRate3,strInvNotes,dbPaidAmount,dbDepositAmount,strInvTotal)"
-        "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);"));
-    Statement& sheet = db.prepare(QStringLiteral(
-        "INSERT INTO tblInvData(intInvNumber,strWorkSheetName,intIntExt,intAreaWorkOn,"
-        "intPaintsCoats,intTrimCoats,intAreaLength,intAreaWidth,intAreaHeight,intAreaMultiplier,"
-        "intPrime,intWash,intSand,intCaulk,intMask,intNumOfDoors,intNumOfDoorFrmTrm,"
-        "intNumOfWindowFrmTrm,intNumOfClosets,intHngWallpaper,intRmvWallpaper,intHngBoarder,"
-        "intRmvBorder,strExtraChargesName,strExtraChargesLabor,strExtraChargesMaterial,strAraNotes)"
-        "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);"));
-    Statement& price = db.prepare(QStringLiteral(
-        "INSERT INTO tblSavedPrices(intPrcItemNumID,intPrcItemInvNum,dbLbrPrc,dbMatPrc)VALUES(?,?,?,?);"));
+    BenchFixtures::DocumentRows rows(db);
     const TrecInvHeader& h = document.Header;
     for (int n = first; n < first + kSavedDocuments; ++n) {
-        header.reset();
-        header.bindAll({h.InvName, n, h.InvDate, QString(), false, true, 0, QStringLiteral("Company"),
-                        h.CustFullName, QStringLiteral("123 Street"), QStringLiteral("City, ST 12345"),
-                        QStringLiteral("555-0100"), QString(), QString(), QString(), QString(),
-                        QStringLiteral("Due upon receipt"), QString(), h.CustDiscountPercent, false,
-                        true, true, false, h.TaxRate1, h.TaxRate2, h.TaxRate3, document.Notes, 0.0,
-                        0.0, h.InvTotal});
-        header.step();
-        for (const WorkSheet& s : document.WorkSheets) {
-            sheet.reset();
-            sheet.bindAll({n, s.WorkSheetName, s.IntExt, s.AreaWorkOn, s.PaintsCoats, s.TrimCoats,
-                           s.AreaLength, s.AreaWidth, s.AreaHeight, s.AreaMultiplier, s.Prime, s.Wash,
-                           s.Sand, s.Caulk, s.Mask, s.NumOfDoors, s.NumOfDoorFrmTrm,
-                           s.NumOfWindowFrmTrm, s.NumOfClosets, s.HngWallpaper, s.RmvWallpaper,
-                           s.HngBoarder, s.RmvBorder, s.ExtraChargesName, s.ExtraChargesLabor,
-                           s.ExtraChargesMaterial, s.AraNotes});
-            sheet.step();
-        }
-        for (int item = 1; item <= PriceTable::ItemCount; ++item) {
-            price.reset();
-            price.bindAll({item, n, document.Prices.labor(item), document.Prices.material(item)});
-            price.step();
-        }
+        rows.write(n,
+                   {h.InvName, n, h.InvDate, QString(), false, true, 0, QStringLiteral("Company"), h.CustFullName,
+                    QStringLiteral("123 Street"), QStringLiteral("City, ST 12345"), QStringLiteral("555-0100"),
+                    QString(), QString(), QString(), QString(), QStringLiteral("Due upon receipt"), QString(),
+                    h.CustDiscountPercent, false, true, true, false, h.TaxRate1, h.TaxRate2, h.TaxRate3,
+                    document.Notes, 0.0, 0.0, h.InvTotal},
+                   document);
     }
     db.exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = ? WHERE intCompInvDataID = 1;"),
             {first + kSavedDocuments});

@@ -32,6 +32,47 @@ WorkSheet Sheet(int i)
 
 } // namespace
 
+DocumentRows::DocumentRows(Connection& db)
+    : m_header(db.prepare(QStringLiteral(
+          "INSERT INTO tblInvHeader(strInvName,intInvNumber,strInvDate,strFromInvNameNumber,strRecurring,"
+          "strPaidInFull,intInvFootNotes,strCustCmpnyName,strCustFullName,strCustAddress,strCustCtyStZp,"
+          "strCustMainPhone,strCustExtraPhone1,strCustExtraPhone2,strCustTaxExemptNum,strCustPONumber,"
+          "strCustPymntTerms,strCustNotes,intCustDiscountPercent,strCustTaxExempt,strUseTax1,strUseTax2,"
+          "strUseTax3,dbTaxRate1,dbTaxRate2,dbTaxRate3,strInvNotes,dbPaidAmount,dbDepositAmount,strInvTotal)"
+          "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);"))),
+      m_sheet(db.prepare(QStringLiteral(
+          "INSERT INTO tblInvData(intInvNumber,strWorkSheetName,intIntExt,intAreaWorkOn,intPaintsCoats,"
+          "intTrimCoats,intAreaLength,intAreaWidth,intAreaHeight,intAreaMultiplier,intPrime,intWash,intSand,"
+          "intCaulk,intMask,intNumOfDoors,intNumOfDoorFrmTrm,intNumOfWindowFrmTrm,intNumOfClosets,"
+          "intHngWallpaper,intRmvWallpaper,intHngBoarder,intRmvBorder,strExtraChargesName,"
+          "strExtraChargesLabor,strExtraChargesMaterial,strAraNotes)"
+          "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);"))),
+      m_price(db.prepare(QStringLiteral(
+          "INSERT INTO tblSavedPrices(intPrcItemNumID,intPrcItemInvNum,dbLbrPrc,dbMatPrc)VALUES(?,?,?,?);")))
+{
+}
+
+void DocumentRows::write(int number, const std::vector<QVariant>& header, const CurrentDocument& document)
+{
+    m_header.reset();
+    m_header.bindAll(header);
+    m_header.step();
+    for (const WorkSheet& s : document.WorkSheets) {
+        m_sheet.reset();
+        m_sheet.bindAll({number, s.WorkSheetName, s.IntExt, s.AreaWorkOn, s.PaintsCoats, s.TrimCoats, s.AreaLength,
+                         s.AreaWidth, s.AreaHeight, s.AreaMultiplier, s.Prime, s.Wash, s.Sand, s.Caulk, s.Mask,
+                         s.NumOfDoors, s.NumOfDoorFrmTrm, s.NumOfWindowFrmTrm, s.NumOfClosets, s.HngWallpaper,
+                         s.RmvWallpaper, s.HngBoarder, s.RmvBorder, s.ExtraChargesName, s.ExtraChargesLabor,
+                         s.ExtraChargesMaterial, s.AraNotes});
+        m_sheet.step();
+    }
+    for (int item = 1; item <= PriceTable::ItemCount; ++item) {
+        m_price.reset();
+        m_price.bindAll({item, number, document.Prices.labor(item), document.Prices.material(item)});
+        m_price.step();
+    }
+}
+
 void SaveDocuments(const CompanySettings& settings)
 {
     CurrentDocument document;
@@ -48,22 +89,7 @@ void SaveDocuments(const CompanySettings& settings)
     const int start = ReadDocumentCounter();
     Connection db = OpenDatabase();
     Transaction transaction(db);
-    Statement& header = db.prepare(QStringLiteral(
-        "INSERT INTO tblInvHeader(strInvName,intInvNumber,strInvDate,strFromInvNameNumber,strRecurring,"
-        "strPaidInFull,intInvFootNotes,strCustCmpnyName,strCustFullName,strCustAddress,strCustCtyStZp,"
-        "strCustMainPhone,strCustExtraPhone1,strCustExtraPhone2,strCustTaxExemptNum,strCustPONumber,"
-        "strCustPymntTerms,strCustNotes,intCustDiscountPercent,strCustTaxExempt,strUseTax1,strUseTax2,"
-        "strUseTax3,dbTaxRate1,dbTaxRate2,dbTaxRate3,strInvNotes,dbPaidAmount,dbDepositAmount,strInvTotal)"
-        "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);"));
-    Statement& sheet = db.prepare(QStringLiteral(
-        "INSERT INTO tblInvData(intInvNumber,strWorkSheetName,intIntExt,intAreaWorkOn,intPaintsCoats,"
-        "intTrimCoats,intAreaLength,intAreaWidth,intAreaHeight,intAreaMultiplier,intPrime,intWash,intSand,"
-        "intCaulk,intMask,intNumOfDoors,intNumOfDoorFrmTrm,intNumOfWindowFrmTrm,intNumOfClosets,"
-        "intHngWallpaper,intRmvWallpaper,intHngBoarder,intRmvBorder,strExtraChargesName,"
-        "strExtraChargesLabor,strExtraChargesMaterial,strAraNotes)"
-        "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);"));
-    Statement& price = db.prepare(QStringLiteral(
-        "INSERT INTO tblSavedPrices(intPrcItemNumID,intPrcItemInvNum,dbLbrPrc,dbMatPrc)VALUES(?,?,?,?);"));
+    DocumentRows rows(db);
     const TrecInvHeader& h = document.Header;
     for (int i = 0; i < kSavedDocuments; ++i) {
         const int n = start + i;
@@ -72,28 +98,13 @@ void SaveDocuments(const CompanySettings& settings)
         const QString name = QString::fromLatin1(first[i % 8]) + QLatin1Char(' ') + QString::fromLatin1(last[(i / 8) % 8])
             + QString::number(i);
         const QString date = Regional::FormatShortDate(kFirstDate.addDays(qint64(i) * kDays / kSavedDocuments));
-        header.reset();
-        header.bindAll({kind, n, date, QString(), recurring, i % 4 == 0 && !recurring, 0,
-                        QStringLiteral("Company %1").arg(i % 500), name, QStringLiteral("123 Street"),
-                        QStringLiteral("City, ST 12345"), QStringLiteral("555-0100"), QString(), QString(),
-                        QString(), QString(), QStringLiteral("Due upon receipt"), QString(), 0, false, true,
-                        false, false, h.TaxRate1, h.TaxRate2, h.TaxRate3, QStringLiteral("Thank you."), 0.0,
-                        0.0, h.InvTotal});
-        header.step();
-        for (const WorkSheet& s : document.WorkSheets) {
-            sheet.reset();
-            sheet.bindAll({n, s.WorkSheetName, s.IntExt, s.AreaWorkOn, s.PaintsCoats, s.TrimCoats,
-                           s.AreaLength, s.AreaWidth, s.AreaHeight, s.AreaMultiplier, s.Prime, s.Wash,
-                           s.Sand, s.Caulk, s.Mask, s.NumOfDoors, s.NumOfDoorFrmTrm, s.NumOfWindowFrmTrm,
-                           s.NumOfClosets, s.HngWallpaper, s.RmvWallpaper, s.HngBoarder, s.RmvBorder,
-                           s.ExtraChargesName, s.ExtraChargesLabor, s.ExtraChargesMaterial, s.AraNotes});
-            sheet.step();
-        }
-        for (int item = 1; item <= PriceTable::ItemCount; ++item) {
-            price.reset();
-            price.bindAll({item, n, document.Prices.labor(item), document.Prices.material(item)});
-            price.step();
-        }
+        rows.write(n,
+                   {kind, n, date, QString(), recurring, i % 4 == 0 && !recurring, 0,
+                    QStringLiteral("Company %1").arg(i % 500), name, QStringLiteral("123 Street"),
+                    QStringLiteral("City, ST 12345"), QStringLiteral("555-0100"), QString(), QString(), QString(),
+                    QString(), QStringLiteral("Due upon receipt"), QString(), 0, false, true, false, false,
+                    h.TaxRate1, h.TaxRate2, h.TaxRate3, QStringLiteral("Thank you."), 0.0, 0.0, h.InvTotal},
+                   document);
     }
     db.exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = ? WHERE intCompInvDataID = 1;"),
             {start + kSavedDocuments});
