@@ -7,6 +7,7 @@
 #include "platform/SafeFileCopy.h"
 #include "data/CompanySettings.h"
 #include "data/Database.h"
+#include "data/DatabaseAdditions.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,17 @@ bool RestoreDatabase(CompanySettings& settings, const CopyHooks& hooks)
     if (!check.ok()) {
         hideProgress();
         ShowMessage(refusalText(chosen, check) + kRestoreCancelled);
+        return false;
+    }
+    // A backup made by an earlier version gains the additions before it goes into place,
+    // so a failure (a full disk) leaves the current database as it was.
+    try {
+        UpgradeDatabase(staged);
+    } catch (const VelmarError& error) {
+        hideProgress();
+        ShowMessage(QStringLiteral("\"%1\" cannot be made ready for this version: %2\n")
+                        .arg(chosen, error.text())
+                    + kRestoreCancelled);
         return false;
     }
 

@@ -3,12 +3,12 @@
 #include "data/Preferences.h"
 #include "data/CompanySettings.h"
 #include "data/DatabaseError.h"
-#include "data/DatabaseSchema.h"
+#include "data/SchemaReference.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 
+#include <algorithm>
 #include <climits>
 
 #include <sqlite3.h>
@@ -89,42 +89,29 @@ constexpr SingleRowTable kSingleRowTables[] = {
     {"tblPlannerSettings", "intPlannerSettingsID"},
 };
 
-// sqlite_master keeps a CREATE statement without its closing semicolon.
-const QHash<QString, QString>& expectedSchema()
-{
-    static const QHash<QString, QString> schema = [] {
-        QHash<QString, QString> result;
-        for (const TableDefinition& table : DatabaseTables()) {
-            QString sql = table.createStatement.trimmed();
-            if (sql.endsWith(QLatin1Char(';')))
-                sql.chop(1);
-            result.insert(table.name, sql);
-        }
-        return result;
-    }();
-    return schema;
-}
-
 CandidateCheck fault(CandidateFault kind, const QString& detail = QString())
 {
     return {kind, detail};
 }
 
+// Exactly our objects: every one of the fourteen tables, any of the additions, each as
+// the engine keeps our own statement, and nothing else.
 bool schemaIsOurs(sqlite3* db)
 {
-    const QHash<QString, QString>& expected = expectedSchema();
     Query rows(db, QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master;"));
-    int found = 0;
+    int required = 0;
     while (rows.next()) {
-        const QString name = rows.text(1);
-        const auto table = expected.constFind(name);
-        if (rows.text(0) != QLatin1String("table") || table == expected.cend()
-            || rows.text(2) != name || rows.text(3) != table.value())
+        const SchemaObject* known = FindKnownSchemaObject(rows.text(1));
+        if (!known || rows.text(1) != known->name || rows.text(0) != known->type
+            || rows.text(2) != known->table || rows.text(3) != known->sql)
             return false;
-        ++found;
+        if (known->required)
+            ++required;
     }
-    // Names are unique in sqlite_master, so fourteen matches are the fourteen tables.
-    return !rows.failed() && found == int(expected.size());
+    // Names are unique in sqlite_master, so as many matches as required tables are all of them.
+    const auto expected = std::count_if(KnownSchemaObjects().cbegin(), KnownSchemaObjects().cend(),
+                                        [](const SchemaObject& object) { return object.required; });
+    return !rows.failed() && required == expected;
 }
 
 CandidateCheck singleRowsAndCounter(sqlite3* db)

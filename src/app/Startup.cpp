@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "data/Compaction.h"
+#include "data/DatabaseAdditions.h"
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseError.h"
 
@@ -47,6 +48,8 @@ bool PrepareApplicationData(AppState& state, const StartupHooks& hooks)
     } else {
         // An older or restored file; a failed conversion only leaves saves slower.
         EnableIncrementalCompaction(DatabasePath());
+        // A file made by an earlier version gains what this one keeps beside its tables.
+        UpgradeDatabase(DatabasePath());
     }
     state.editorOpen = false;
     state.dataChanged = false;

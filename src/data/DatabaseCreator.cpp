@@ -2,6 +2,7 @@
 
 #include "platform/Regional.h"
 #include "data/Database.h"
+#include "data/DatabaseAdditions.h"
 #include "data/DatabaseSchema.h"
 #include "data/SampleTexts.h"
 
@@ -256,6 +257,7 @@ public:
                     for (const SeedStatement& seed : seedRowsFor(table.name, today))
                         run(seed.sql, seed.values);
                 }
+                CreateMissingAdditions(connection);
                 transaction.commit();
             }
             // One made meanwhile by another start wins; ours is dropped.

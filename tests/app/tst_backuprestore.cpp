@@ -6,6 +6,8 @@
 #include "platform/SafeFileCopy.h"
 #include "platform/gui/WidgetPromptService.h"
 #include "data/Database.h"
+#include "data/DatabaseAdditions.h"
+#include "data/SchemaReference.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
@@ -216,6 +218,48 @@ private slots:
         QCOMPARE(fileBytes(kept), replaced);
     }
 
+    // A backup made by this version carries the additions; one made by an earlier
+    // version (or with only some of them) is accepted and gains the rest on the way in.
+    void restoreWithOrWithoutOurAdditions_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QStringList all;
+        for (const AdditionDefinition& addition : DatabaseAdditions())
+            all << addition.name;
+        QTest::newRow("with our additions") << QStringList();
+        QTest::newRow("without them") << all;
+        QTest::newRow("without the last one") << QStringList{all.last()};
+    }
+
+    void restoreWithOrWithoutOurAdditions()
+    {
+        QFETCH(QStringList, dropped);
+        const QString backup = elsewhere.filePath(QStringLiteral("velmar7.db"));
+        QVERIFY(QFile::copy(DatabasePath(), backup));
+        setCompanyName(backup, QStringLiteral("Backed Up Name"));
+        for (const QString& name : std::as_const(dropped))
+            rawExec(backup, QStringLiteral("DROP %1 %2;")
+                                .arg(FindKnownSchemaObject(name)->type.toUpper(), name)
+                                .toUtf8()
+                                .constData());
+        QVERIFY(CheckRestoreCandidate(backup).ok());
+        const QByteArray chosenBytes = fileBytes(backup);
+
+        ScopedPrompts prompts;
+        prompts->files.push_back(backup);
+        QVERIFY(RestoreDatabase(state.companySettings));
+        QCOMPARE(state.companySettings.CompanyData.CompName, QStringLiteral("Backed Up Name"));
+        // The restored file has every addition, the chosen one is untouched.
+        Connection db = OpenDatabase();
+        for (const AdditionDefinition& addition : DatabaseAdditions()) {
+            Statement& found = db.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?;"),
+                                       {addition.name});
+            QCOMPARE(found.columnText(0), FindKnownSchemaObject(addition.name)->sql);
+        }
+        QCOMPARE(StoredFormatVersion(db), kFileFormatVersion);
+        QCOMPARE(fileBytes(backup), chosenBytes);
+    }
+
     void restoreWritesThroughALinkedDatabase()
     {
         // The data folder's database is a link to a file kept elsewhere.
@@ -340,6 +384,8 @@ private slots:
         QTest::newRow("a view") << QByteArray("view") << notOurs;
         QTest::newRow("an index on UPPER") << QByteArray("index") << notOurs;
         QTest::newRow("a fifteenth table") << QByteArray("extra-table") << notOurs;
+        QTest::newRow("a plain index that is not one of ours") << QByteArray("foreign-index") << notOurs;
+        QTest::newRow("one of our additions written another way") << QByteArray("respelled-addition") << notOurs;
         QTest::newRow("a table statement written another way")
             << QByteArray("respelled") << notOurs;
         QTest::newRow("NULL flags")
@@ -394,6 +440,9 @@ private slots:
                 {"view", "CREATE VIEW everyone AS SELECT * FROM tblCustomers;"},
                 {"index", "CREATE INDEX byName ON tblCustomers(UPPER(strCustLastName));"},
                 {"extra-table", "CREATE TABLE tblExtra(intID INTEGER);"},
+                {"foreign-index", "CREATE INDEX byLastName ON tblCustomers(strCustLastName);"},
+                {"respelled-addition", "DROP TABLE tblFormatVersion; CREATE TABLE tblFormatVersion("
+                                       "intFormatVersionID INTEGER PRIMARY KEY,intFormatVersion INTEGER,strNote TEXT);"},
                 {"respelled", "DROP TABLE tblRecurring; CREATE TABLE tblRecurring(intRecurringID INTEGER, strLastPrintedDate TEXT);"
                               "INSERT INTO tblRecurring VALUES(1, '');"},
                 {"null-flags", "UPDATE tblCompanyInvData SET strShowTotal = NULL;"},

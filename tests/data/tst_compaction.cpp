@@ -5,6 +5,7 @@
 #include "catalogs/CustomerStore.h"
 #include "data/Compaction.h"
 #include "data/Database.h"
+#include "data/SchemaReference.h"
 #include "documents/DocumentStorage.h"
 #include "documents/Totals.h"
 #include "support/TestEnvironment.h"
@@ -142,11 +143,11 @@ private slots:
     void aNewDatabaseReturnsFreedPagesItself()
     {
         QCOMPARE(Pragma("auto_vacuum"), qint64(2)); // incremental
-        // Nothing but the fourteen tables: the mode lives in the file header.
+        // Nothing but our own tables and indexes: the mode lives in the file header.
         const QStringList schema = SchemaTexts();
-        QCOMPARE(schema.size(), 14);
+        QCOMPARE(schema.size(), int(KnownSchemaObjects().size()));
         for (const QString& entry : schema)
-            QVERIFY2(entry.startsWith(QStringLiteral("table|tbl")), qPrintable(entry));
+            QVERIFY2(FindKnownSchemaObject(entry.section(QLatin1Char('|'), 1, 1)), qPrintable(entry));
     }
 
     void deletesGiveTheirPagesBack_data()

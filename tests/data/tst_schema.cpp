@@ -48,7 +48,8 @@ private slots:
     void tablesAreStoredVerbatim()
     {
         Connection db = OpenDatabase();
-        Statement& s = db.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table';"));
+        // The fourteen come first; what follows them are the additions (tst_additions).
+        Statement& s = db.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master LIMIT 14;"));
         QStringList names;
         int index = 0;
         while (s.next()) {
@@ -60,9 +61,10 @@ private slots:
             QCOMPARE(s.columnText(1), statement);
         }
         QCOMPARE(names.size(), 14);
-        Statement& other = db.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type <> 'table';"));
+        Statement& other = db.prepare(QStringLiteral(
+            "SELECT COUNT(*) FROM sqlite_master WHERE type NOT IN ('table', 'index');"));
         other.step();
-        QCOMPARE(other.columnInt(0), 0);  // no indexes, no triggers
+        QCOMPARE(other.columnInt(0), 0);  // no triggers, no views
         QCOMPARE(DatabaseTables().at(9).createStatement,
                  QStringLiteral("CREATE TABLE tblRecurring(intRecurringID INTEGER,strLastPrintedDate TEXT);"));
     }
