@@ -9,7 +9,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   libgl-dev libsqlite3-dev libbenchmark-dev
   fonts-liberation fontconfig adwaita-icon-theme breeze-icon-theme
-  poppler-utils qpdf libqpdf-dev python3
+  poppler-utils qpdf libqpdf-dev python3 libssl-dev openssl
   xvfb xauth imagemagick
   libqt6svg6 librsvg2-bin desktop-file-utils appstream dpkg-dev hyperfine
 )

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <array>
 
 namespace {
@@ -22,6 +23,11 @@ QString InstallerServerPath()
     lineWord.remove(QLatin1Char(' '));
     return QStringLiteral("/docs/") + lineWord.toLower() + QLatin1String(kEditionWord)
            + QString::number(kVersionMajor) + QStringLiteral(".exe");
+}
+
+QString SignatureServerPath()
+{
+    return InstallerServerPath() + QStringLiteral(".sig");
 }
 
 QString InstallerFileName()
@@ -57,15 +63,21 @@ UpdateAnswer CompareWithLocalVersion(const QString& versionText)
 QNetworkRequest UpdateRequest(const QUrl& serverAddress, const QString& path)
 {
     QUrl url = serverAddress;
+    // Anyone on the way could answer a plain request.
+    url.setScheme(QStringLiteral("https"));
     url.setPath(path);
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "text/html, */*");
     request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
     // Plain HTTP/1.1, and no request may hang the window for good.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // A redirect may not lead to another host (or scheme or port).
+    // A redirect may not lead to another host, scheme or port: never away from HTTPS.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(30000);
+    // The peer's certificate and name are always checked, whatever the defaults say.
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    request.setSslConfiguration(tls);
     return request;
 }

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "app/gui/TfrmAbout.h"
 #include "app/gui/TfrmMain.h"
+#include "app/UpdateSignature.h"
 #include "data/Database.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
@@ -75,7 +76,8 @@ private slots:
         row("actContractWriter", "Con&tract Writer", "Add or edit company Contract", true);
         row("actWarrantyWriter", "&Warranty Writer", "Add or edit company Warranty", true);
         row("actShowHidePlanner", "&Planner", "", true);
-        row("actUpdate", "Check for &Updates", "", true);
+        // Only a build that carries the maker's key can check what it downloads.
+        row("actUpdate", "Check for &Updates", "", !BuiltInUpdateKey().isEmpty());
         row("actHelp", "&Help", "Open Morvane Velmar Kessa Help", true);
         row("actAbout", "&About Velmar Kessa", "", true);
         row("actExit", "E&xit", "", true);

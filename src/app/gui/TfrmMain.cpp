@@ -5,6 +5,7 @@
 #include "app/BackupRestore.h"
 #include "platform/Guard.h"
 #include "app/PlannerCleanUp.h"
+#include "app/UpdateSignature.h"
 #include "data/Preferences.h"
 #include "platform/ShellServices.h"
 #include "app/gui/Dispatcher.h"
@@ -186,6 +187,8 @@ void TfrmMain::pConnectCommands()
     });
     route(actShowHidePlanner, [this] { Dispatcher::ShowPlanner(m_state, this); });
     route(actUpdate, [this] { Dispatcher::ShowUpdate(m_state, this); });
+    // A build without the maker's key could not tell a genuine installer from any other.
+    actUpdate->setEnabled(!BuiltInUpdateKey().isEmpty());
     route(actHelp, [] { OpenHelpFile(); });
     route(actAbout, [this] { Dispatcher::ShowAbout(m_state, this); });
     route(actExit, [this] { close(); });

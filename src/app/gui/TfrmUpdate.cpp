@@ -3,6 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/PromptService.h"
 #include "app/UpdateCheck.h"
+#include "app/UpdateSignature.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,12 +28,21 @@ const QString kNoUpdateText =
     QStringLiteral("No new updates are available at this time.\nPlease check back later.");
 const QString kFailureText =
     QStringLiteral("Unable to connect to the Download Server.\nPlease try again later!");
+const QString kNotGenuineText = QStringLiteral("The downloaded update is not genuine and was deleted.");
+
+// Whether the server answered at all, even if only with an error status.
+bool ServerAnswered(const QNetworkReply* reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
 } // namespace
 
 TfrmUpdate::TfrmUpdate(AppState& /*state*/, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_serverAddress(QString::fromLatin1(kUpdateServerAddress)),
-      m_endProgram([] { QCoreApplication::exit(0); })
+      m_endProgram([] { QCoreApplication::exit(0); }),
+      m_installerLimit(kInstallerLimit),
+      m_publicKey(BuiltInUpdateKey())
 {
     setObjectName(QStringLiteral("frmUpdate"));
 
@@ -140,7 +150,7 @@ void TfrmUpdate::pCheckForUpdate()
     // One request at a time; a download under way is not interrupted by a check.
     if (m_reply)
         return;
-    m_reply = startTransfer(VersionFileServerPath());
+    m_reply = startTransfer(VersionFileServerPath(), kVersionFileLimit, false);
     connect(m_reply, &QNetworkReply::finished, this, &TfrmUpdate::versionReceived);
 }
 
@@ -195,7 +205,7 @@ void TfrmUpdate::btnDownloadUpdateClick()
         showConnectionFailure();
         return;
     }
-    m_reply = startTransfer(InstallerServerPath());
+    m_reply = startTransfer(InstallerServerPath(), m_installerLimit, true);
     // The body goes to disk as it arrives instead of piling up in memory.
     connect(m_reply, &QNetworkReply::readyRead, this, &TfrmUpdate::installerDataArrived);
     connect(m_reply, &QNetworkReply::finished, this, &TfrmUpdate::installerReceived);
@@ -206,7 +216,7 @@ void TfrmUpdate::installerDataArrived()
     if (!m_reply || !m_download)
         return;
     const QByteArray data = m_reply->readAll();
-    if (m_download->write(data) != data.size())
+    if (m_download->pos() + data.size() > m_installerLimit || m_download->write(data) != data.size())
         m_reply->abort();
 }
 
@@ -238,7 +248,8 @@ void TfrmUpdate::checkForStall()
 void TfrmUpdate::installerReceived()
 {
     QNetworkReply* reply = m_reply;
-    installerDataArrived();
+    if (reply->error() == QNetworkReply::NoError)
+        installerDataArrived();
     m_reply = nullptr;
     reply->deleteLater();
     transferEnd();
@@ -255,8 +266,38 @@ void TfrmUpdate::installerReceived()
         showConnectionFailure();
         return;
     }
-    m_installerPath = m_download->fileName();
+    // Nothing is run that the maker did not sign: the signature comes from the same server.
+    m_reply = startTransfer(SignatureServerPath(), kSignatureFileLimit, false);
+    connect(m_reply, &QNetworkReply::finished, this, &TfrmUpdate::signatureReceived);
+}
+
+void TfrmUpdate::signatureReceived()
+{
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    reply->deleteLater();
+    transferEnd();
+
+    if (reply->error() != QNetworkReply::NoError && !ServerAnswered(reply)) {
+        discardDownload();
+        showConnectionFailure();
+        return;
+    }
+    // A server that answers without the signature offers an installer nobody vouches for.
+    const QByteArray signature = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+    const QString path = m_download->fileName();
+    if (!IsGenuineFile(path, signature, m_publicKey)) {
+        refuseInstaller();
+        return;
+    }
+    // Only a checked installer may be run.
     m_download.reset();
+    if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        discardDownload();
+        ShowMessage(QStringLiteral("Unable to open the update file!"));
+        return;
+    }
+    m_installerPath = path;
     ShowInfo(ProductName() + QStringLiteral(" will now close and install updates."));
     // The installer must outlive this window: the program ends while it starts.
     m_downloadFolder->setAutoRemove(false);
@@ -264,8 +305,20 @@ void TfrmUpdate::installerReceived()
         m_endProgram();
     } else {
         discardDownload();
+        m_installerPath.clear();
         ShowMessage(QStringLiteral("Unable to open the update file!"));
     }
+}
+
+void TfrmUpdate::refuseInstaller()
+{
+    discardDownload();
+    ProgressBarUpdate->hide();
+    // The offer stands: the user may try again later or close the window.
+    lblUpdateInfo->setText(kNewerText);
+    btnDownloadUpdate->setEnabled(true);
+    m_closeAllowed = true;
+    ShowMessage(kNotGenuineText);
 }
 
 void TfrmUpdate::showConnectionFailure()
@@ -275,31 +328,46 @@ void TfrmUpdate::showConnectionFailure()
     m_closeAllowed = true;
 }
 
-QNetworkReply* TfrmUpdate::startTransfer(const QString& path)
+QNetworkReply* TfrmUpdate::startTransfer(const QString& path, qint64 limit, bool showsProgress)
 {
     QNetworkReply* reply = m_network->get(UpdateRequest(m_serverAddress, path));
     m_received = 0;
     m_receivedAtLastCheck = 0;
     m_stallTimer->start();
-    transferBegin();
-    connect(reply, &QNetworkReply::downloadProgress, this, &TfrmUpdate::transferProgress);
+    transferBegin(showsProgress);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, showsProgress](qint64 received, qint64 total) {
+        m_received = received;
+        if (showsProgress)
+            transferProgress(received, total);
+    });
+    // A body kept in memory holds at most the limit and the one byte that shows a longer
+    // one; the installer counts what it writes (installerDataArrived).
+    if (!showsProgress)
+        reply->setReadBufferSize(limit + 1);
+    connect(reply, &QNetworkReply::readyRead, this, [reply, limit, showsProgress] {
+        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+        if ((announced.isValid() && announced.toLongLong() > limit)
+            || (!showsProgress && reply->bytesAvailable() > limit))
+            reply->abort();
+    });
     return reply;
 }
 
-void TfrmUpdate::transferBegin()
+void TfrmUpdate::transferBegin(bool showsProgress)
 {
     m_closeAllowed = false;
     if (!m_waitCursor) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_waitCursor = true;
     }
-    ProgressBarUpdate->setRange(0, 0);
-    ProgressBarUpdate->setValue(0);
+    if (showsProgress) {
+        ProgressBarUpdate->setRange(0, 0);
+        ProgressBarUpdate->setValue(0);
+    }
 }
 
 void TfrmUpdate::transferProgress(qint64 received, qint64 total)
 {
-    m_received = received;
     // The bar counts in kilobytes so that large files stay within its int range.
     if (total > 0)
         ProgressBarUpdate->setRange(0, int(total / 1024) + 1);

@@ -25,8 +25,14 @@ public:
     TfrmUpdate(AppState& state, QWidget* parent = nullptr);
     ~TfrmUpdate() override;
 
-    // Tests use their own server on the loopback address.
+    // Tests use their own server on the loopback address. The requests go over HTTPS
+    // whatever scheme the address names.
     void setServerAddress(const QUrl& address) { m_serverAddress = address; }
+    // The key installers must be signed with; the build's own by default. Tests sign
+    // with a pair of their own.
+    void setPublicKey(const QByteArray& key) { m_publicKey = key; }
+    // The largest installer accepted (tests lower it).
+    void setInstallerLimit(qint64 bytes) { m_installerLimit = bytes; }
     // What ends the program once the installer has started; by default the
     // application's event loops are left, so no closing steps of the main window run.
     void setProgramEnd(std::function<void()> end) { m_endProgram = std::move(end); }
@@ -56,12 +62,16 @@ private:
     void btnDownloadUpdateClick();
     void btnCloseClick();
 
-    QNetworkReply* startTransfer(const QString& path);
-    void transferBegin();
+    // Starts a GET of `path`. A body that is, or says it will be, longer than `limit`
+    // bytes is cut off as a failed transfer. `showsProgress`: the bar follows it.
+    QNetworkReply* startTransfer(const QString& path, qint64 limit, bool showsProgress);
+    void transferBegin(bool showsProgress);
     void transferProgress(qint64 received, qint64 total);
     void transferEnd();
     void versionReceived();
     void installerReceived();
+    void signatureReceived();
+    void refuseInstaller();
     void showConnectionFailure();
     void installerDataArrived();
     void checkForStall();
@@ -77,6 +87,8 @@ private:
     qint64 m_stallMinimumBytes = 1024;
     qint64 m_receivedAtLastCheck = 0;
     qint64 m_received = 0;
+    qint64 m_installerLimit;
+    QByteArray m_publicKey;
     std::unique_ptr<QTemporaryDir> m_downloadFolder;
     std::unique_ptr<QFile> m_download;
     QString m_installerPath;
