@@ -8,6 +8,9 @@
 namespace {
 
 const QString kPdfOption = QStringLiteral("pdf");
+const QString kSignatureLineOption = QStringLiteral("signature-line");
+const QString kContractOption = QStringLiteral("contract");
+const QString kWarrantyOption = QStringLiteral("warranty");
 
 QString UsageError(const QString& message)
 {
@@ -30,8 +33,15 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
         QStringLiteral("Write the saved document NUMBER as the PDF file FILE, as the document "
                        "window's PDF command does, and exit without opening a window."),
         QStringLiteral("NUMBER")));
+    parser.addOption(QCommandLineOption(
+        kSignatureLineOption,
+        QStringLiteral("With --pdf: add the signature line, as the document window's Add Signature Line box does.")));
+    parser.addOption(QCommandLineOption(
+        kContractOption, QStringLiteral("With --pdf: add the contract after the document, as Print Contract does.")));
+    parser.addOption(QCommandLineOption(
+        kWarrantyOption, QStringLiteral("With --pdf: add the warranty after the document, as Print Warranty does.")));
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("With --pdf: the PDF file to write."),
-                                 QStringLiteral("[--pdf NUMBER FILE]"));
+                                 QStringLiteral("[--pdf NUMBER [--signature-line] [--contract] [--warranty] FILE]"));
 
     CommandLineRequest request;
     if (!parser.parse(arguments)) {
@@ -55,6 +65,15 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
         if (!positional.isEmpty()) {
             request.action = CommandLineRequest::Action::Error;
             request.text = UsageError(QStringLiteral("Unexpected argument '%1'.").arg(positional.front()));
+            return request;
+        }
+        // They change what --pdf writes; alone they would silently do nothing.
+        for (const QString& extra : {kSignatureLineOption, kContractOption, kWarrantyOption}) {
+            if (parser.isSet(extra)) {
+                request.action = CommandLineRequest::Action::Error;
+                request.text = UsageError(QStringLiteral("--%1 goes with --pdf.").arg(extra));
+                return request;
+            }
         }
         return request;
     }
@@ -82,6 +101,9 @@ CommandLineRequest ParseCommandLine(const QStringList& arguments)
     request.action = CommandLineRequest::Action::WritePdf;
     request.documentNumber = number;
     request.pdfPath = positional.front();
+    request.pdfExtras.signatureLine = parser.isSet(kSignatureLineOption);
+    request.pdfExtras.contract = parser.isSet(kContractOption);
+    request.pdfExtras.warranty = parser.isSet(kWarrantyOption);
     return request;
 }
 
@@ -91,8 +113,10 @@ bool RunsWithoutWindows(int argc, const char* const* argv)
         const QByteArray arg(argv[i]);
         if (arg == "--")
             break;
+        // The options of --pdf alone are a usage error, which needs no window either.
         if (arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v"
-            || arg == "--version" || arg == "--pdf" || arg.startsWith("--pdf="))
+            || arg == "--version" || arg == "--pdf" || arg.startsWith("--pdf=") || arg == "--signature-line"
+            || arg == "--contract" || arg == "--warranty")
             return true;
     }
     return false;

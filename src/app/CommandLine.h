@@ -3,6 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+// What --pdf adds to the document, as the boxes on the document window's print page do.
+struct PdfExtras {
+    bool signatureLine = false; // --signature-line: Add Signature Line
+    bool contract = false;      // --contract: Print Contract
+    bool warranty = false;      // --warranty: Print Warranty
+    bool operator==(const PdfExtras&) const = default;
+};
+
 // What the command line asks for. Without options the program opens its windows.
 struct CommandLineRequest {
     enum class Action {
@@ -15,6 +23,7 @@ struct CommandLineRequest {
     QString text;
     int documentNumber = 0;
     QString pdfPath;
+    PdfExtras pdfExtras;
 };
 
 // Exit statuses of the commands.

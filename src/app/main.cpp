@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
         return kUsageStatus;
     case CommandLineRequest::Action::WritePdf: {
         QTextStream errors(stderr);
-        return RunPdfCommand(request.documentNumber, request.pdfPath, errors);
+        return RunPdfCommand(request.documentNumber, request.pdfPath, request.pdfExtras, errors);
     }
     case CommandLineRequest::Action::OpenWindows:
         break;

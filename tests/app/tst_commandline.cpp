@@ -6,6 +6,7 @@
 #include "documents/gui/TfrmInvoiceVelmar.h"
 #include "printing/PrintTestSupport.h"
 #include "printing/gui/TmodPrintData.h"
+#include "texts/ContractWarrantyStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 
@@ -13,10 +14,12 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QAction>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 
 using Action = CommandLineRequest::Action;
 Q_DECLARE_METATYPE(CommandLineRequest::Action)
+Q_DECLARE_METATYPE(PdfExtras)
 
 namespace {
 
@@ -115,6 +118,11 @@ private slots:
             document.WorkSheets.push_back(Room(i));
         SaveDocument(document);
         invoiceNumber = document.Header.InvNumber;
+        SaveTextDocument(TextKind::Contract, {QStringLiteral("Harbor Painting Contract"),
+                                              QStringLiteral("The owner agrees to the work described.\r\n"
+                                                             "Payment is due on completion.")});
+        SaveTextDocument(TextKind::Warranty, {QStringLiteral("Two-Year Warranty"),
+                                              QStringLiteral("Peeling paint is redone free of charge.")});
     }
 
     void parsesArguments_data()
@@ -154,6 +162,12 @@ private slots:
                                         << "Unexpected argument 'invoice.pdf'.";
         QTest::newRow("unknown option") << QStringList{"--print"} << Action::Error << 0 << QString()
                                         << "Unknown option 'print'.";
+        QTest::newRow("contract without --pdf") << QStringList{"--contract"} << Action::Error << 0 << QString()
+                                                << "--contract goes with --pdf.";
+        QTest::newRow("signature line without --pdf") << QStringList{"--signature-line"} << Action::Error << 0
+                                                      << QString() << "--signature-line goes with --pdf.";
+        QTest::newRow("extras with a bad number") << QStringList{"--pdf", "x", "--warranty", "a.pdf"} << Action::Error
+                                                  << 0 << QString() << "'x' is not a document number.";
     }
 
     void parsesArguments()
@@ -171,6 +185,30 @@ private slots:
             QCOMPARE(request.text.section(QLatin1Char('\n'), 0, 0), message);
     }
 
+    void parsesWhatThePdfCarries_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<PdfExtras>("extras");
+        QTest::newRow("nothing more") << QStringList{"--pdf", "5", "a.pdf"} << PdfExtras{};
+        QTest::newRow("signature line") << QStringList{"--pdf", "5", "--signature-line", "a.pdf"}
+                                        << PdfExtras{true, false, false};
+        QTest::newRow("contract, after the file") << QStringList{"--pdf", "5", "a.pdf", "--contract"}
+                                                  << PdfExtras{false, true, false};
+        QTest::newRow("warranty first") << QStringList{"--warranty", "--pdf=5", "a.pdf"} << PdfExtras{false, false, true};
+        QTest::newRow("all three") << QStringList{"--contract", "--pdf", "5", "--warranty", "--signature-line", "a.pdf"}
+                                   << PdfExtras{true, true, true};
+    }
+    void parsesWhatThePdfCarries()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(PdfExtras, extras);
+        const CommandLineRequest request = ParseCommandLine(QStringList{kProgram} + arguments);
+        QCOMPARE(request.action, Action::WritePdf);
+        QCOMPARE(request.documentNumber, 5);
+        QCOMPARE(request.pdfPath, QStringLiteral("a.pdf"));
+        QVERIFY(request.pdfExtras == extras);
+    }
+
     void tellsWhichArgumentsNeedNoWindow_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -183,6 +221,7 @@ private slots:
         QTest::newRow("pdf") << QStringList{"-style", "fusion", "--pdf", "3", "a.pdf"} << true;
         QTest::newRow("pdf=") << QStringList{"--pdf=3", "a.pdf"} << true;
         QTest::newRow("after --") << QStringList{"--", "--pdf"} << false;
+        QTest::newRow("what --pdf carries, alone") << QStringList{"--contract"} << true;
     }
 
     void tellsWhichArgumentsNeedNoWindow()
@@ -219,18 +258,26 @@ private slots:
     {
         const Outcome outcome = Velmar({QStringLiteral("--help")});
         QCOMPARE(outcome.status, 0);
-        for (const char* expected : {"--pdf <NUMBER>", "--version", "--help", "[--pdf NUMBER FILE]"})
+        for (const char* expected : {"--pdf <NUMBER>", "--signature-line", "--contract", "--warranty", "--version",
+                                     "--help", "[--pdf NUMBER [--signature-line] [--contract] [--warranty] FILE]"})
             QVERIFY2(outcome.out.contains(QLatin1String(expected)), expected);
     }
 
+    void usageErrorsGoToStandardError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad number") << QStringList{"--pdf", "x1", "a.pdf"} << "velmar: 'x1' is not a document number.";
+        QTest::newRow("warranty without --pdf") << QStringList{"--warranty"} << "velmar: --warranty goes with --pdf.";
+    }
     void usageErrorsGoToStandardError()
     {
-        const Outcome outcome = Velmar({QStringLiteral("--pdf"), QStringLiteral("x1"), QStringLiteral("a.pdf")},
-                                       dataHome());
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Outcome outcome = Velmar(arguments, dataHome());
         QCOMPARE(outcome.status, kUsageStatus);
         QCOMPARE(outcome.out, QString());
-        QVERIFY2(outcome.err.startsWith(QLatin1String("velmar: 'x1' is not a document number.")),
-                 qPrintable(outcome.err));
+        QVERIFY2(outcome.err.startsWith(message), qPrintable(outcome.err));
     }
 
     // The command writes what the document window's PDF command writes for the saved
@@ -279,6 +326,71 @@ private slots:
 
         QCOMPARE(Digest(DatabasePath()), databaseBefore);
         QCOMPARE(FilesUnder(CompanyFolder()), filesBefore);
+    }
+
+    void pdfCarriesWhatIsAsked_data()
+    {
+        QTest::addColumn<PdfExtras>("extras");
+        QTest::newRow("document only") << PdfExtras{};
+        QTest::newRow("signature line") << PdfExtras{true, false, false};
+        QTest::newRow("contract") << PdfExtras{false, true, false};
+        QTest::newRow("warranty") << PdfExtras{false, false, true};
+        QTest::newRow("all three") << PdfExtras{true, true, true};
+    }
+
+    // The signature line, the contract and the warranty are in the file exactly when
+    // asked for, and the file is the one the document window writes with those boxes
+    // ticked.
+    void pdfCarriesWhatIsAsked()
+    {
+        QFETCH(PdfExtras, extras);
+        QStringList arguments{QStringLiteral("--pdf"), QString::number(invoiceNumber)};
+        if (extras.signatureLine)
+            arguments << QStringLiteral("--signature-line");
+        if (extras.contract)
+            arguments << QStringLiteral("--contract");
+        if (extras.warranty)
+            arguments << QStringLiteral("--warranty");
+        const QString commandPdf = output.filePath(QStringLiteral("extras.pdf"));
+        arguments << commandPdf;
+        const Outcome outcome = Velmar(arguments, dataHome());
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.status, 0);
+
+        const QString text = PrintTest::PdfText(commandPdf);
+        QCOMPARE(text.contains(QStringLiteral("Authorized Signature")), extras.signatureLine);
+        QCOMPARE(text.contains(QStringLiteral("Harbor Painting Contract")), extras.contract);
+        QCOMPARE(text.contains(QStringLiteral("Payment is due on completion.")), extras.contract);
+        QCOMPARE(text.contains(QStringLiteral("Two-Year Warranty")), extras.warranty);
+        QCOMPARE(text.contains(QStringLiteral("Peeling paint is redone free of charge.")), extras.warranty);
+        // The contract and the warranty follow the document's own pages.
+        const qsizetype invoiceEnd = text.lastIndexOf(QStringLiteral("Dana O'Neil"));
+        if (extras.contract)
+            QVERIFY(text.indexOf(QStringLiteral("Harbor Painting Contract")) > invoiceEnd);
+        if (extras.warranty)
+            QVERIFY(text.indexOf(QStringLiteral("Two-Year Warranty")) > invoiceEnd);
+
+        // The document window's PDF command with the same boxes ticked.
+        AppState editorState;
+        LoadCompanySettings(editorState.companySettings);
+        TmodPrintData service(editorState);
+        editorState.printData = &service;
+        editorState.currentDocument.Header.InvNumber = invoiceNumber;
+        OpenEditorSession(editorState, false);
+        const QString editorPdf = output.filePath(QStringLiteral("editor-extras.pdf"));
+        {
+            ScopedPrompts prompts;
+            prompts->files.push_back(editorPdf);
+            TfrmInvoiceVelmar editor(editorState);
+            editor.show();
+            editor.findChild<QCheckBox*>(QStringLiteral("ckbxAddSignatureLine"))->setChecked(extras.signatureLine);
+            editor.findChild<QCheckBox*>(QStringLiteral("ckbxPrintContract"))->setChecked(extras.contract);
+            editor.findChild<QCheckBox*>(QStringLiteral("ckbxPrintWarranty"))->setChecked(extras.warranty);
+            editor.findChild<QAction*>(QStringLiteral("actPDF"))->trigger();
+        }
+        CloseEditorSession(editorState);
+        QCOMPARE(PageCount(commandPdf), PageCount(editorPdf));
+        QCOMPARE(text, PrintTest::PdfText(editorPdf));
     }
 
     void pdfReplacesAnEarlierFile()

@@ -23,7 +23,7 @@ int Fail(QTextStream& errors, const QString& message)
 
 } // namespace
 
-int RunPdfCommand(int documentNumber, const QString& path, QTextStream& errors)
+int RunPdfCommand(int documentNumber, const QString& path, const PdfExtras& extras, QTextStream& errors)
 {
     // Opening a missing file would fail anyway; saying so plainly beats an engine code.
     const QString database = DatabasePath();
@@ -45,6 +45,10 @@ int RunPdfCommand(int documentNumber, const QString& path, QTextStream& errors)
         // the user keeps them there.
         const int footNote = qBound(0, document.Header.InvFootNotes, 3);
         document.PrintData.FootNote = footNote == 0 ? QString() : state.companySettings.InvData.FootNotes[size_t(footNote)];
+        // What the window's print boxes say; they are never stored with the document.
+        document.Header.AddSignatureLine = extras.signatureLine;
+        document.Header.PrintContract = extras.contract;
+        document.Header.PrintWarranty = extras.warranty;
 
         state.windowMode = kDocumentMode;
         TmodPrintData printData(state);
