@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "app/gui/TfrmAbout.h"
 #include "app/gui/TfrmMain.h"
+#include "app/CommandLine.h"
 #include "app/UpdateSignature.h"
 #include "data/Database.h"
 #include "support/ScriptedPrompts.h"
@@ -34,6 +35,19 @@ void addInvoiceHeader(const QString& kind, const QString& recurring, int number)
     db.exec(QStringLiteral("INSERT INTO tblInvHeader(strInvName,intInvNumber,strInvDate,strRecurring,strPaidInFull)"
                            " VALUES (?,?,?,?,?);"),
             {kind, number, QStringLiteral("3/14/2011"), recurring, QStringLiteral("0")});
+}
+
+QString helpPageText()
+{
+    QFile page(QStringLiteral(VELMAR_TEST_DATA_DIR "/../resources/help/velmarhelp.html"));
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(page.readAll()).replace(QLatin1String("&rarr;"), QStringLiteral("→"));
+}
+
+QString withoutMnemonic(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
 }
 
 QString storedMainMaximized()
@@ -369,6 +383,72 @@ private slots:
         command(&window, "actHelp")->trigger();
         QTRY_COMPARE(opener.opened(), QStringList{HelpFilePath()});
         QVERIFY(prompts->shown.empty());
+    }
+
+    // What the help page says of the main window, its menus and the command line is what
+    // the program has.
+    void helpPageNamesWhatTheProgramHas()
+    {
+        const QString page = helpPageText();
+        QVERIFY(!page.isEmpty());
+        TfrmMain window(state);
+        window.show();
+
+        // Every link inside the page has its target.
+        auto links = QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(page);
+        int linkCount = 0;
+        while (links.hasNext()) {
+            const QString target = links.next().captured(1);
+            QVERIFY2(page.contains(QStringLiteral("id=\"%1\"").arg(target)), qPrintable(target));
+            ++linkCount;
+        }
+        QVERIFY(linkCount > 0);
+
+        // The tool bar, in its order.
+        const QRegularExpressionMatch tools =
+            QRegularExpression(QStringLiteral("the tool bar holds the ones used most:\\s*([^.]*)\\."))
+                .match(page);
+        QVERIFY(tools.hasMatch());
+        const QStringList named =
+            tools.captured(1).simplified().replace(QLatin1String(" and "), QLatin1String(", ")).split(QStringLiteral(", "));
+        QStringList onBar;
+        for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("ToolBar"))->actions())
+            onBar << withoutMnemonic(action->text());
+        QCOMPARE(named, onBar);
+
+        // Every menu path leads to a command.
+        auto paths = QRegularExpression(QStringLiteral("<em>([^<]*→[^<]*)</em>")).globalMatch(page);
+        int pathCount = 0;
+        while (paths.hasNext()) {
+            const QStringList steps = paths.next().captured(1).simplified().split(QStringLiteral(" → "));
+            QList<QAction*> choices = window.menuBar()->actions();
+            QAction* reached = nullptr;
+            for (const QString& step : steps) {
+                const auto found = std::find_if(choices.begin(), choices.end(),
+                                                [&](QAction* a) { return withoutMnemonic(a->text()) == step; });
+                QVERIFY2(found != choices.end(), qPrintable(steps.join(QStringLiteral(" → "))));
+                reached = *found;
+                choices = reached->menu() ? reached->menu()->actions() : QList<QAction*>();
+            }
+            QVERIFY2(reached && !reached->menu(), qPrintable(steps.join(QStringLiteral(" → "))));
+            ++pathCount;
+        }
+        QVERIFY(pathCount > 0);
+
+        // Every option the page shows is one the program takes.
+        const QString usage = ParseCommandLine({QStringLiteral("velmar"), QStringLiteral("--help")}).text;
+        auto options = QRegularExpression(QStringLiteral("<code>[^<]*</code>")).globalMatch(page);
+        int optionCount = 0;
+        while (options.hasNext()) {
+            auto inCode = QRegularExpression(QStringLiteral("--[a-z-]+")).globalMatch(options.next().captured(0));
+            while (inCode.hasNext()) {
+                const QString option = inCode.next().captured(0);
+                QVERIFY2(usage.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\b").arg(option))),
+                         qPrintable(option));
+                ++optionCount;
+            }
+        }
+        QVERIFY(optionCount > 0);
     }
 
     void restoreRefreshesWhatTheWindowShows()
