@@ -97,6 +97,33 @@ class TestCommandLine : public QObject {
 
     QString dataHome() const { return qEnvironmentVariable("XDG_DATA_HOME"); }
 
+    // The document window's PDF command on the saved invoice, with the print boxes ticked
+    // as `extras` says, written to `path`.
+    void writeEditorPdf(const QString& path, const PdfExtras& extras)
+    {
+        AppState editorState;
+        LoadCompanySettings(editorState.companySettings);
+        TmodPrintData service(editorState);
+        editorState.printData = &service;
+        editorState.currentDocument.Header.InvNumber = invoiceNumber;
+        OpenEditorSession(editorState, false);
+        {
+            ScopedPrompts prompts;
+            prompts->files.push_back(path);
+            TfrmInvoiceVelmar editor(editorState);
+            editor.show();
+            editor.findChild<QCheckBox*>(QStringLiteral("ckbxAddSignatureLine"))->setChecked(extras.signatureLine);
+            editor.findChild<QCheckBox*>(QStringLiteral("ckbxPrintContract"))->setChecked(extras.contract);
+            editor.findChild<QCheckBox*>(QStringLiteral("ckbxPrintWarranty"))->setChecked(extras.warranty);
+            QAction* pdf = editor.findChild<QAction*>(QStringLiteral("actPDF"));
+            QVERIFY(pdf);
+            QVERIFY(pdf->isEnabled());
+            pdf->trigger();
+        }
+        CloseEditorSession(editorState);
+        QVERIFY(QFileInfo::exists(path));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -294,24 +321,8 @@ private slots:
         QCOMPARE(outcome.out, QString());
 
         // The document window's PDF command on the same saved document.
-        AppState editorState;
-        LoadCompanySettings(editorState.companySettings);
-        TmodPrintData service(editorState);
-        editorState.printData = &service;
-        editorState.currentDocument.Header.InvNumber = invoiceNumber;
-        OpenEditorSession(editorState, false);
         const QString servicePdf = output.filePath(QStringLiteral("editor.pdf"));
-        {
-            ScopedPrompts prompts;
-            prompts->files.push_back(servicePdf);
-            TfrmInvoiceVelmar editor(editorState);
-            editor.show();
-            QAction* pdf = editor.findChild<QAction*>(QStringLiteral("actPDF"));
-            QVERIFY(pdf);
-            QVERIFY(pdf->isEnabled());
-            pdf->trigger();
-        }
-        CloseEditorSession(editorState);
+        writeEditorPdf(servicePdf, {});
 
         QVERIFY(PageCount(servicePdf) >= 2);
         QCOMPARE(PageCount(commandPdf), PageCount(servicePdf));
@@ -371,24 +382,8 @@ private slots:
             QVERIFY(text.indexOf(QStringLiteral("Two-Year Warranty")) > invoiceEnd);
 
         // The document window's PDF command with the same boxes ticked.
-        AppState editorState;
-        LoadCompanySettings(editorState.companySettings);
-        TmodPrintData service(editorState);
-        editorState.printData = &service;
-        editorState.currentDocument.Header.InvNumber = invoiceNumber;
-        OpenEditorSession(editorState, false);
         const QString editorPdf = output.filePath(QStringLiteral("editor-extras.pdf"));
-        {
-            ScopedPrompts prompts;
-            prompts->files.push_back(editorPdf);
-            TfrmInvoiceVelmar editor(editorState);
-            editor.show();
-            editor.findChild<QCheckBox*>(QStringLiteral("ckbxAddSignatureLine"))->setChecked(extras.signatureLine);
-            editor.findChild<QCheckBox*>(QStringLiteral("ckbxPrintContract"))->setChecked(extras.contract);
-            editor.findChild<QCheckBox*>(QStringLiteral("ckbxPrintWarranty"))->setChecked(extras.warranty);
-            editor.findChild<QAction*>(QStringLiteral("actPDF"))->trigger();
-        }
-        CloseEditorSession(editorState);
+        writeEditorPdf(editorPdf, extras);
         QCOMPARE(PageCount(commandPdf), PageCount(editorPdf));
         QCOMPARE(text, PrintTest::PdfText(editorPdf));
     }

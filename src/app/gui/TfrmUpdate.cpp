@@ -154,12 +154,18 @@ void TfrmUpdate::pCheckForUpdate()
     connect(m_reply, &QNetworkReply::finished, this, &TfrmUpdate::versionReceived);
 }
 
-void TfrmUpdate::versionReceived()
+QNetworkReply* TfrmUpdate::takeFinishedReply()
 {
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
     transferEnd();
+    return reply;
+}
+
+void TfrmUpdate::versionReceived()
+{
+    QNetworkReply* reply = takeFinishedReply();
 
     if (reply->error() != QNetworkReply::NoError) {
         showConnectionFailure();
@@ -247,12 +253,9 @@ void TfrmUpdate::checkForStall()
 
 void TfrmUpdate::installerReceived()
 {
-    QNetworkReply* reply = m_reply;
-    if (reply->error() == QNetworkReply::NoError)
+    if (m_reply->error() == QNetworkReply::NoError)
         installerDataArrived();
-    m_reply = nullptr;
-    reply->deleteLater();
-    transferEnd();
+    QNetworkReply* reply = takeFinishedReply();
 
     // Only a whole installer is kept: a failed or cut-off transfer leaves nothing behind.
     bool saved = reply->error() == QNetworkReply::NoError && m_download;
@@ -273,10 +276,7 @@ void TfrmUpdate::installerReceived()
 
 void TfrmUpdate::signatureReceived()
 {
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->deleteLater();
-    transferEnd();
+    QNetworkReply* reply = takeFinishedReply();
 
     if (reply->error() != QNetworkReply::NoError && !ServerAnswered(reply)) {
         discardDownload();

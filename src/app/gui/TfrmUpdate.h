@@ -68,6 +68,8 @@ private:
     void transferBegin(bool showsProgress);
     void transferProgress(qint64 received, qint64 total);
     void transferEnd();
+    // The reply whose transfer has just ended: no longer the one under way, deleted later.
+    QNetworkReply* takeFinishedReply();
     void versionReceived();
     void installerReceived();
     void signatureReceived();
