@@ -392,13 +392,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 20000);
         // What arrived is already on disk, in a new folder only this user may enter, and
         // nothing there may be run yet.
-        QString partPath;
-        for (const QString& folder : UpdateFolders()) {
-            const QString candidate = QDir(QDir::tempPath()).filePath(folder + QStringLiteral("/velmar7.exe"));
-            if (QFileInfo(candidate).isFile() && QFileInfo(candidate).size() >= installer.size() / 4)
-                partPath = candidate;
-        }
-        QVERIFY2(!partPath.isEmpty(), "the first part of the body is not on disk yet");
+        const auto partOnDisk = [&] {
+            for (const QString& folder : UpdateFolders()) {
+                const QFileInfo candidate(QDir(QDir::tempPath()).filePath(folder + QStringLiteral("/velmar7.exe")));
+                if (candidate.isFile() && candidate.size() >= installer.size() / 4)
+                    return candidate.filePath();
+            }
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!partOnDisk().isEmpty(), 20000);
+        const QString partPath = partOnDisk();
         QCOMPARE(QFileInfo(QFileInfo(partPath).path()).permissions() & 0x0077, QFileDevice::Permissions());
         QVERIFY(!QFileInfo(partPath).isExecutable());
         QVERIFY(!window->closeAllowed());
