@@ -154,6 +154,11 @@ QString PdfFilter()
     return QStringLiteral("PDF Document (*.pdf)");
 }
 
+QString PdfDefaultSuffix()
+{
+    return QStringLiteral("pdf");
+}
+
 QString WithPdfExtension(const QString& path)
 {
     if (path.isEmpty() || path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

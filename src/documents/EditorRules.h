@@ -65,11 +65,12 @@ QString RemoveSheetQuestion(const TrecInvHeader& header, const QString& listedNa
 inline const char* const kAddCustomerFirstMessage = "Please Add a Customer before continuing.";
 inline const char* const kMaxSheetsMessage = "Maximum number of Work Sheets are in use";
 
-// The PDF save dialog: its title, its proposed file name (kind, two blanks, number) and
-// its filter.
+// The PDF save dialog: its title, its proposed file name (kind, two blanks, number), its
+// filter and the suffix it adds to a name typed without one.
 QString PdfDialogTitle(const TrecInvHeader& header);
 QString PdfProposedName(const TrecInvHeader& header);
 QString PdfFilter();
+QString PdfDefaultSuffix();
 // A chosen path without an extension gets ".pdf".
 QString WithPdfExtension(const QString& path);
 

@@ -28,8 +28,10 @@ public:
     // make a folder.
     virtual QString chooseOpenFile(const QString& caption, const QString& folder,
                                    const QString& filter, bool newFolder = true) = 0;
+    // `defaultSuffix` (without its dot) is added to a name typed without a suffix before the
+    // chooser checks for an existing file, so its overwrite question covers the file written.
     virtual QString chooseSaveFile(const QString& caption, const QString& suggestedPath,
-                                   const QString& filter) = 0;
+                                   const QString& filter, const QString& defaultSuffix = QString()) = 0;
     virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
 };

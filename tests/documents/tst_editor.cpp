@@ -10,6 +10,7 @@
 #include "documents/EditorSession.h"
 #include "documents/Totals.h"
 #include "documents/gui/TfrmInvoiceVelmar.h"
+#include "platform/gui/WidgetPromptService.h"
 #include "printing/gui/TmodPrintData.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
@@ -18,13 +19,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QAbstractItemView>
 #include <QTreeWidget>
@@ -115,6 +120,19 @@ qint64 Count(const QString& sql)
     return db.exec(sql).columnInt(0);
 }
 
+// What a caption shows: "&&" is one ampersand; a lone "&" marks the next character as the
+// keyboard accelerator and is not shown.
+QString Shown(const QString& caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
 } // namespace
 
 class TestEditor : public QObject {
@@ -151,6 +169,16 @@ class TestEditor : public QObject {
         ComputeTotals(document, m_state.companySettings);
         SaveDocument(document);
         return document.Header.InvNumber;
+    }
+
+    // A saved invoice in the editor, with a change that enables PDF and `printData` as the
+    // print service.
+    TfrmInvoiceVelmar* openChangedInvoice(TmodPrintData& printData)
+    {
+        TfrmInvoiceVelmar* w = open(false, saved(QStringLiteral("Invoice"), {PaintedRoom(QStringLiteral("Kitchen"))}));
+        m_state.printData = &printData;
+        Find<QLineEdit>(w, "txtCustPO")->setText(QStringLiteral("PO-1"));
+        return w;
     }
 
     void addSheet(QWidget* w) { Command(w, "actAddWorkSheet")->trigger(); }
@@ -576,13 +604,11 @@ private slots:
     void pdfDialogProposesKindTwoBlanksAndNumber()
     {
         ScopedPrompts prompts;
-        const int number = saved(QStringLiteral("Invoice"), {PaintedRoom(QStringLiteral("Kitchen"))});
-        TfrmInvoiceVelmar* w = open(false, number);
         TmodPrintData printData(m_state);
-        m_state.printData = &printData;
         const auto noPrintData = qScopeGuard([this] { m_state.printData = nullptr; });
         // Enabled by a change; nothing is written when the chooser is cancelled.
-        Find<QLineEdit>(w, "txtCustPO")->setText(QStringLiteral("PO-1"));
+        TfrmInvoiceVelmar* w = openChangedInvoice(printData);
+        const int number = m_state.currentDocument.Header.InvNumber;
         QVERIFY(Command(w, "actPDF")->isEnabled());
         prompts->files.push_back(QString());
         Command(w, "actPDF")->trigger();
@@ -642,6 +668,240 @@ private slots:
                  QStringList{name + QStringLiteral(" is not complete. To save changes click cancel and complete Work Sheet.\n"
                                                    "Do you want to resume working on ") + name + QStringLiteral("?")});
         QCOMPARE(w->isVisible(), !closed);
+    }
+
+    // Whatever page shows, closing asks about a change that is not saved.
+    void closingFromTheWorkSheetPageAsksAboutChanges_data()
+    {
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("saved, Close, cancel stays") << false << "Close" << int(PromptAnswer::Cancel) << false << false;
+        QTest::newRow("saved, Escape, yes saves") << false << "Escape" << int(PromptAnswer::Yes) << true << true;
+        QTest::newRow("saved, close button, no drops") << false << "close button" << int(PromptAnswer::No) << true << false;
+        QTest::newRow("new, Close, yes saves") << true << "Close" << int(PromptAnswer::Yes) << true << true;
+    }
+
+    void closingFromTheWorkSheetPageAsksAboutChanges()
+    {
+        QFETCH(bool, isNew);
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, stored);
+        ScopedPrompts prompts;
+        TfrmInvoiceVelmar* w = nullptr;
+        if (isNew) {
+            // A new document whose only sheet is complete: one door.
+            w = open(true);
+            addSheet(w);
+            auto* doors = Find<QSpinBox>(w, "SpinEditNumOfDoors");
+            doors->setFocus();
+            QTest::keyClick(doors, Qt::Key_Up);
+        } else {
+            // A saved estimate; its sheet chosen in the list, its coats raised from 2 to 3.
+            w = open(false, saved(QStringLiteral("Estimate"), {PaintedRoom(QStringLiteral("Kitchen"))}));
+            auto* list = Find<QTreeWidget>(w, "lstvwWorkSheetName");
+            list->setFocus();
+            list->setCurrentItem(list->topLevelItem(0));
+            QTest::keyClick(list, Qt::Key_Return);
+            const QString totalBefore = Find<QLineEdit>(w, "txtInvoiceTotal")->text();
+            auto* coats = Find<QSpinBox>(w, "SpinEditNumOfPaintCoats");
+            coats->setFocus();
+            QTest::keyClick(coats, Qt::Key_Up);
+            QCOMPARE(coats->value(), 3);
+            QVERIFY(Find<QLineEdit>(w, "txtInvoiceTotal")->text() != totalBefore);
+        }
+        QVERIFY(w->onWorkSheetPage());
+        QVERIFY(prompts->shown.empty());
+        const int number = m_state.currentDocument.Header.InvNumber;
+        prompts->answers.push_back(PromptAnswer(answer));
+        if (way == QStringLiteral("Close"))
+            Command(w, "actClose")->trigger();
+        else if (way == QStringLiteral("Escape"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            w->windowHandle()->close();
+        QCOMPARE(prompts->texts(QStringLiteral("yesnocancel")),
+                 QStringList{QStringLiteral("Save changes to Estimate %1?").arg(number)});
+        QCOMPARE(w->isVisible(), !closed);
+        const QString stores = isNew ? QStringLiteral("SELECT COUNT(*) FROM tblInvHeader WHERE intInvNumber = %1")
+                                     : QStringLiteral("SELECT COUNT(*) FROM tblInvData WHERE intInvNumber = %1 "
+                                                      "AND intPaintsCoats = 3");
+        QCOMPARE(Count(stores.arg(number)), qint64(stored ? 1 : 0));
+    }
+
+    // The save that closing makes asks nothing more: an answer there would be lost with the window.
+    void closingSavesWithoutAskingAboutTheRatesAgain()
+    {
+        ScopedPrompts prompts;
+        const int number = saved(QStringLiteral("Invoice"), {PaintedRoom(QStringLiteral("Kitchen"))});
+        const double savedRate = m_state.companySettings.InvData.TaxRates[0];
+        m_state.companySettings.InvData.TaxRates[0] = savedRate + 0.0125;
+        // Keep the saved rates, then save the change; a third answer waits for a question that must not come.
+        prompts->answers = {PromptAnswer::No, PromptAnswer::Yes, PromptAnswer::Yes};
+        TfrmInvoiceVelmar* w = open(false, number);
+        auto* po = Find<QLineEdit>(w, "txtCustPO");
+        po->setFocus();
+        QTest::keyClicks(po, QStringLiteral("PO-9"));
+        Command(w, "actClose")->trigger();
+        QCOMPARE(prompts->texts(QStringLiteral("yesno")).size(), 1);
+        QCOMPARE(prompts->texts(QStringLiteral("yesnocancel")),
+                 QStringList{QStringLiteral("Save changes to Invoice %1?").arg(number)});
+        QVERIFY(!w->isVisible());
+        Connection db = OpenDatabase();
+        Statement& row = db.exec(
+            QStringLiteral("SELECT dbTaxRate1, strCustPONumber FROM tblInvHeader WHERE intInvNumber = ?;"), {number});
+        QCOMPARE(row.columnReal(0), savedRate);
+        QCOMPARE(row.columnText(1), QStringLiteral("PO-9"));
+    }
+
+    // Typed without ".pdf", the name still meets the chooser's own question about the file
+    // really written.
+    void thePdfChooserAsksBeforeWritingOverAFile()
+    {
+        QTemporaryDir folder;
+        const QString existing = folder.filePath(QStringLiteral("Kitchen job.pdf"));
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        ScopedPrompts prompts;
+        TmodPrintData printData(m_state);
+        const auto noPrintData = qScopeGuard([this] { m_state.printData = nullptr; });
+        TfrmInvoiceVelmar* w = openChangedInvoice(printData);
+
+        // The program's own chooser, not the scripted one.
+        std::unique_ptr<PromptService> scripted = InstallPromptService(std::make_unique<WidgetPromptService>());
+        const auto restore = qScopeGuard([&] { InstallPromptService(std::move(scripted)); });
+        QString question;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            // The overwrite question: its text is kept, and No sends the user back to the chooser.
+            QTimer::singleShot(0, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    QTest::keyClick(box, Qt::Key_Escape);
+                }
+            });
+            auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(folder.filePath(QStringLiteral("Kitchen job")));
+            QTest::keyClick(name, Qt::Key_Return);
+            chooser->reject();
+        });
+        Command(w, "actPDF")->trigger();
+        QVERIFY2(question.startsWith(QStringLiteral("Kitchen job.pdf already exists.")), qPrintable(question));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+    }
+
+    // After a change that reprices every sheet, the list shows the new per-sheet totals.
+    void theSheetListFollowsTheTotals_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("discount") << "discount";
+        QTest::newRow("customer pick") << "customer pick";
+        QTest::newRow("edit saved prices") << "edit saved prices";
+    }
+
+    void theSheetListFollowsTheTotals()
+    {
+        QFETCH(QString, change);
+        ScopedPrompts prompts;
+        const int number = saved(QStringLiteral("Estimate"),
+                                 {PaintedRoom(QStringLiteral("Kitchen")), PaintedRoom(QStringLiteral("Hall"))});
+        TrecCustomer customer;
+        customer.FirstName = QStringLiteral("Ada");
+        customer.LastName = QStringLiteral("Brook");
+        customer.Discount = 10;
+        OpenDatabase().exec(QStringLiteral("DELETE FROM tblCustomers;"));
+        SaveCustomer(customer);
+        TfrmInvoiceVelmar* w = open(false, number);
+        auto* list = Find<QTreeWidget>(w, "lstvwWorkSheetName");
+        const auto listed = [list] {
+            QStringList totals;
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                totals << list->topLevelItem(row)->text(2);
+            return totals;
+        };
+        const auto computed = [this] {
+            QStringList totals;
+            for (const WorkSheet& sheet : m_state.currentDocument.WorkSheets)
+                totals << Regional::CurrencyText(sheet.SheetTotal);
+            return totals;
+        };
+        const QStringList before = listed();
+        QCOMPARE(before, computed());
+
+        if (change == QStringLiteral("discount")) {
+            auto* discount = Find<QSpinBox>(w, "SpinEditCustDiscount");
+            discount->setFocus();
+            QTest::keyClick(discount, Qt::Key_Up);
+        } else if (change == QStringLiteral("customer pick")) {
+            QTimer::singleShot(0, [] {
+                QWidget* picker = QApplication::activeModalWidget();
+                if (!picker || picker->objectName() != QStringLiteral("frmCustomer"))
+                    return;
+                auto* customers = picker->findChild<QAbstractItemView*>(QStringLiteral("lstvCustomers"));
+                customers->setFocus();
+                customers->setCurrentIndex(customers->model()->index(0, 0));
+                QTest::keyClick(customers, Qt::Key_Return);
+            });
+            Command(w, "actAddCustomer")->trigger();
+            QCOMPARE(m_state.currentDocument.Header.CustDiscountPercent, 10);
+        } else {
+            // The interior painting price of this document, from 0.21 to 1 per square foot.
+            QTimer::singleShot(0, [] {
+                auto* prices = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!prices || prices->objectName() != QStringLiteral("frmPriceVelmar"))
+                    return;
+                auto* items = prices->findChild<QAbstractItemView*>(QStringLiteral("lstPrice"));
+                items->setFocus();
+                items->setCurrentIndex(items->model()->index(0, 0));
+                QTest::keyClick(items, Qt::Key_Return);
+                auto* labor = prices->findChild<QLineEdit*>(QStringLiteral("txtLaborPrice"));
+                labor->selectAll();
+                QTest::keyClicks(labor, QStringLiteral("1"));
+                prices->findChild<QAction*>(QStringLiteral("actSave"))->trigger();
+                QTest::keyClick(items, Qt::Key_Escape);
+                // Whatever went wrong above, the editor gets its turn again.
+                if (prices->isVisible())
+                    prices->done(QDialog::Rejected);
+            });
+            Command(w, "actEditPrices")->trigger();
+            QCOMPARE(m_state.currentDocument.Prices.labor(1), 1.0);
+        }
+        QVERIFY(computed() != before);
+        QCOMPARE(listed(), computed());
+    }
+
+    // A user's "&" is a character, never a keyboard accelerator that hides it.
+    void userTextsShowLiterally()
+    {
+        ScopedPrompts prompts;
+        m_state.companySettings.InvData.TaxNames[0] = QStringLiteral("Sales & Use");
+        m_state.companySettings.InvData.TaxRates[0] = 0.06;
+        TfrmInvoiceVelmar* w = open(true);
+        addSheet(w);
+        auto* name = Find<QLineEdit>(w, "txtAreaName");
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Bed & Bath"));
+        const std::pair<QString, QString> captions[] = {
+            {Find<QGroupBox>(w, "grpWorkSheet")->title(), QStringLiteral("Work Sheet Name: Bed & Bath")},
+            {Find<QCheckBox>(w, "ckbxTaxOption1")->text(), QStringLiteral("Sales & Use")},
+            {Command(w, "actTaxOption1")->text(), QStringLiteral("Sales & Use")},
+        };
+        for (const auto& [caption, text] : captions) {
+            QCOMPARE(Shown(caption), text);
+            QVERIFY2(QKeySequence::mnemonic(caption).isEmpty(), qPrintable(caption));
+        }
+        QCOMPARE(m_state.currentDocument.WorkSheets[0].WorkSheetName, QStringLiteral("Bed & Bath"));
     }
 
     void aFailedSaveKeepsEverythingInMemory()

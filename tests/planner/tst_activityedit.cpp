@@ -9,6 +9,7 @@
 #include "catalogs/CatalogTestHelpers.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,6 +43,8 @@ TrecActivityEdit existing()
     a.masterId = QString::number(SaveActivity(a));
     return a;
 }
+
+const QString kSmile = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, two UTF-16 units
 
 bool shown(QWidget& window, const char* name)
 {
@@ -290,6 +293,69 @@ private slots:
         QCOMPARE(storedCount(), left);
         if (answer == PromptAnswer::Yes)
             QCOMPARE(TfrmSaving::instance()->windowTitle(), QStringLiteral("Deleting Activity Information..."));
+        QTRY_VERIFY(!TfrmSaving::instance());
+    }
+
+    // A paste past the limit is cut at it, as in the one-line fields; a character is never
+    // halved and line breaks count as stored, CR LF.
+    void aPasteIsCutAtTheLimit_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        const QChar a(QLatin1Char('a'));
+        QTest::newRow("into an empty note") << QString() << 0 << QString(300, QLatin1Char('x'))
+                                            << QString(250, QLatin1Char('x'));
+        QTest::newRow("at the end") << QString(200, a) << 200 << QString(100, QLatin1Char('b'))
+                                    << QString(200, a) + QString(50, QLatin1Char('b'));
+        QTest::newRow("line breaks in the middle") << QStringLiteral("ab") << 1 << QString(200, QLatin1Char('\n'))
+                                                   << QStringLiteral("a") + QString(124, QLatin1Char('\n')) + QStringLiteral("b");
+        QTest::newRow("an emoji at the cut stays out") << QString(248, a) << 248 << QStringLiteral("x") + kSmile + QStringLiteral("y")
+                                                       << QString(248, a) + QStringLiteral("x");
+    }
+    void aPasteIsCutAtTheLimit()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        TfrmActivityEdit window(m_state, nullptr, NewActivityOn(QDate(2011, 3, 14)));
+        window.show();
+        QTest::keyClicks(child(window, "txtPlannerActivity"), QStringLiteral("Porch"));
+        auto* notes = child<QPlainTextEdit>(window, "txtActivityNotes");
+        notes->setPlainText(before);
+        notes->setFocus();
+        QTextCursor at = notes->textCursor();
+        at.setPosition(cursor);
+        notes->setTextCursor(at);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(notes->toPlainText(), after);
+        QCOMPARE(notes->textCursor().position(), cursor + int(after.size() - before.size()));
+        // Undo cannot bring back what was cut.
+        QTest::keyClick(notes, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(notes->toPlainText().size() + notes->toPlainText().count(QLatin1Char('\n')) <= 250);
+        QVERIFY(shown(window, "tlbtnSave"));
+    }
+
+    // A delete the database refuses shows the error and leaves the editor open with its changes.
+    void aFailedDeleteKeepsTheWindowOpen()
+    {
+        const TrecActivityEdit activity = existing();
+        OpenDatabase().exec(QStringLiteral(
+            "CREATE TRIGGER tgrKeep BEFORE DELETE ON tblPlanner BEGIN SELECT RAISE(ABORT, 'database is locked'); END;"));
+        ScopedPrompts prompts;
+        prompts->answers.push_back(PromptAnswer::Yes);
+        TfrmActivityEdit window(m_state, nullptr, activity);
+        window.show();
+        child<QLineEdit>(window, "txtPlannerActivity")->setText(QStringLiteral("Changed"));
+        QTest::mouseClick(button(window, "tlbtnDelete"), Qt::LeftButton);
+        QCOMPARE(prompts->texts(QStringLiteral("yesno")), QStringList{"Delete this Activity from your list?"});
+        QCOMPARE(prompts->texts(QStringLiteral("error")).size(), 1);
+        QVERIFY(window.isVisible());
+        QVERIFY(shown(window, "tlbtnSave"));
+        QCOMPARE(storedCount(), 3);
         QTRY_VERIFY(!TfrmSaving::instance());
     }
 

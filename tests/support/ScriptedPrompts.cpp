@@ -70,7 +70,7 @@ QString ScriptedPrompts::chooseOpenFile(const QString& caption, const QString&, 
     return nextFile();
 }
 
-QString ScriptedPrompts::chooseSaveFile(const QString& caption, const QString&, const QString&)
+QString ScriptedPrompts::chooseSaveFile(const QString& caption, const QString&, const QString&, const QString&)
 {
     shown.push_back({QStringLiteral("save"), caption});
     return nextFile();

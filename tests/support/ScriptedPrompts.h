@@ -39,7 +39,7 @@ public:
     QString chooseOpenFile(const QString& caption, const QString& folder,
                            const QString& filter, bool newFolder) override;
     QString chooseSaveFile(const QString& caption, const QString& suggestedPath,
-                           const QString& filter) override;
+                           const QString& filter, const QString& defaultSuffix) override;
     QString chooseFolder(const QString& caption, const QString& folder) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
 

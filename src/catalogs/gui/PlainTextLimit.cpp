@@ -6,6 +6,50 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+namespace {
+
+// A change replaced a stretch of `before` by a stretch of `after`, ending at `cursor`.
+// Returns `after` with the new stretch kept only up to the first character that would go
+// past a limit, and the position just after what was kept.
+std::pair<QString, int> keepWhatFits(const QString& before, const QString& after, int cursor, int maxChars,
+                                     int maxLines)
+{
+    const qsizetype common = qMin(before.size(), after.size());
+    // The change ends at the cursor where the texts agree with that; otherwise at the
+    // longest common end.
+    qsizetype suffix = after.size() - cursor;
+    if (suffix < 0 || suffix > common || !before.endsWith(QStringView(after).mid(cursor))) {
+        suffix = 0;
+        while (suffix < common && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+            ++suffix;
+    }
+    qsizetype prefix = 0;
+    while (prefix < common - suffix && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    const QString head = after.left(prefix);
+    const QString tail = after.right(suffix);
+    const QStringView inserted = QStringView(after).mid(prefix, after.size() - prefix - suffix);
+
+    qsizetype chars = LongText::StoredLength(head) + LongText::StoredLength(tail);
+    qsizetype lines = head.count(QLatin1Char('\n')) + tail.count(QLatin1Char('\n')) + 1;
+    qsizetype taken = 0;
+    while (taken < inserted.size()) {
+        const QChar c = inserted.at(taken);
+        const bool pair = c.isHighSurrogate() && taken + 1 < inserted.size() && inserted.at(taken + 1).isLowSurrogate();
+        const qsizetype units = pair ? 2 : 1;
+        const bool lineBreak = c == QLatin1Char('\n');
+        const qsizetype stored = lineBreak ? 2 : units; // a line break is stored as CR LF
+        if ((maxChars > 0 && chars + stored > maxChars) || (maxLines > 0 && lineBreak && lines + 1 > maxLines))
+            break;
+        chars += stored;
+        lines += lineBreak ? 1 : 0;
+        taken += units;
+    }
+    return {head + inserted.left(taken).toString() + tail, int(prefix + taken)};
+}
+
+} // namespace
+
 PlainTextLimit::PlainTextLimit(QPlainTextEdit* field, int maxChars, int maxLines)
     : QObject(field), m_field(field), m_maxChars(maxChars), m_maxLines(maxLines),
       m_accepted(field->toPlainText())
@@ -58,11 +102,15 @@ void PlainTextLimit::onChange()
         emit changed();
         return;
     }
+    const auto [kept, position] =
+        keepWhatFits(m_accepted, text, m_field->textCursor().position(), m_maxChars, m_maxLines);
     m_restoring = true;
-    m_field->setPlainText(m_accepted);
+    m_field->setPlainText(kept);
     QTextCursor cursor = m_field->textCursor();
-    cursor.setPosition(qMin(m_acceptedCursor, int(m_accepted.size())));
+    cursor.setPosition(position);
     m_field->setTextCursor(cursor);
     m_restoring = false;
+    m_accepted = kept;
+    m_acceptedCursor = position;
     emit changed();
 }

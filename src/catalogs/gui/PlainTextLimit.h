@@ -5,10 +5,11 @@
 
 class QPlainTextEdit;
 
-// Holds a multi-line field to at most a number of characters and of lines: a change
-// that goes past either limit is taken back at once, and the field's undo memory is
-// cleared so Undo cannot bring it back. A limit of 0 means no limit. The field shows a
-// long text whose stored form has CR LF line breaks; characters count as stored.
+// Holds a multi-line field to at most a number of characters and of lines: what a change
+// inserts is cut where it would go past either limit, as a one-line field cuts a paste,
+// and the field's undo memory is cleared so Undo cannot bring the rest back. A character
+// is never halved. A limit of 0 means no limit. The field shows a long text whose stored
+// form has CR LF line breaks; characters count as stored.
 class PlainTextLimit : public QObject {
     Q_OBJECT
 public:

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -234,7 +235,7 @@ void TfrmInvoiceVelmar::FormShow()
     pLoadInvoiceData(true);
     pShowWorkSheetData();
     pChangeData();
-    actSave->setEnabled(m_ratesUpdated);
+    setSaveEnabled(m_ratesUpdated);
     m_currentSheet = 0;
     pEnableWorkSheet(!doc().WorkSheets.empty());
     btnAddCustomer->setFocus();
@@ -248,7 +249,7 @@ void TfrmInvoiceVelmar::pSaveInvData()
     pLoadInvoiceData(false);
     // The refill may have offered fewer kinds; the header follows the controls again.
     pChangeData();
-    actSave->setEnabled(m_ratesUpdated);
+    setSaveEnabled(m_ratesUpdated);
 }
 
 void TfrmInvoiceVelmar::actDeleteExecute()
@@ -268,7 +269,7 @@ void TfrmInvoiceVelmar::actPDFExecute()
     const TrecInvHeader& h = header();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString proposed = QDir(folder).filePath(PdfProposedName(h) + QStringLiteral(".pdf"));
-    const QString path = Prompts().chooseSaveFile(PdfDialogTitle(h), proposed, PdfFilter());
+    const QString path = Prompts().chooseSaveFile(PdfDialogTitle(h), proposed, PdfFilter(), PdfDefaultSuffix());
     if (path.isEmpty())
         return;
     Guarded([this, path] {
@@ -313,11 +314,21 @@ void TfrmInvoiceVelmar::actEditPricesExecute()
 bool TfrmInvoiceVelmar::FormCloseQuery()
 {
     const TrecInvHeader& h = header();
-    if (actSave->isEnabled())
-        return AskToSaveChanges(SaveChangesQuestion(h), [this] { return Guarded([this] { pSaveInvData(); }); });
+    if (m_saveEnabled) {
+        return AskToSaveChanges(SaveChangesQuestion(h), [this] {
+            const QScopedValueRollback closing(m_savingToClose, true);
+            return Guarded([this] { pSaveInvData(); });
+        });
+    }
     if (!doc().WorkSheets.empty() && !m_sheetComplete)
         return AskYesNoCancel(ResumeQuestion(h)) == PromptAnswer::No;
     return true;
+}
+
+void TfrmInvoiceVelmar::setSaveEnabled(bool enabled)
+{
+    m_saveEnabled = enabled;
+    actSave->setEnabled(enabled);
 }
 
 void TfrmInvoiceVelmar::closeEvent(QCloseEvent* event)

@@ -61,6 +61,7 @@ private:
     void actEditPricesExecute();
     // Closing: false keeps the window open.
     bool FormCloseQuery();
+    void setSaveEnabled(bool enabled);
 
     // The Project Information page (TfrmInvoiceVelmarProjectPage.cpp).
     QWidget* buildProjectPage();
@@ -92,6 +93,12 @@ private:
     // Set while the window fills its own controls, so they are never taken as user edits.
     bool m_busy = false;
     bool m_ratesUpdated = false;
+    // Whether Save is enabled, that is whether there are changes to save. Kept here, not
+    // read back from the command: Qt disables a hidden action, and Save is hidden on the
+    // Work Sheet page, so the command would say "nothing to save" there.
+    bool m_saveEnabled = false;
+    // Set while closing saves the document: the window will be gone, so nothing is asked.
+    bool m_savingToClose = false;
     bool m_sheetComplete = false;
     bool m_areaWorkNeeded = false;
     bool m_dimensionsNeeded = false;

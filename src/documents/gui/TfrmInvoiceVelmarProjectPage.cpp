@@ -258,9 +258,9 @@ void TfrmInvoiceVelmar::pShowFormInformation()
     for (int i = 0; i < 3; ++i) {
         const bool inUse = invData.TaxRates[size_t(i)] > 0;
         const QString caption = inUse ? invData.TaxNames[size_t(i)] : QStringLiteral("Tax Option %1").arg(i + 1);
-        ckbxTaxOption[i]->setText(caption);
+        ckbxTaxOption[i]->setText(LiteralCaption(caption));
         ckbxTaxOption[i]->setEnabled(inUse);
-        actTaxOption[i]->setText(caption);
+        actTaxOption[i]->setText(LiteralCaption(caption));
         actTaxOption[i]->setEnabled(inUse);
     }
 }
@@ -304,7 +304,8 @@ void TfrmInvoiceVelmar::pLoadInvoiceData(bool opening)
         ckbxPrintWarranty->setChecked(h.PrintWarranty);
 
         m_ratesUpdated = false;
-        if (TaxRatesDiffer(h, m_state.companySettings)
+        // Closing saves only what the user answered for; a new question's answer would be lost.
+        if (!m_savingToClose && TaxRatesDiffer(h, m_state.companySettings)
             && AskYesNo(RatesQuestion(h)) == PromptAnswer::Yes) {
             UseCurrentTaxRates(h, m_state.companySettings);
             m_ratesUpdated = true;

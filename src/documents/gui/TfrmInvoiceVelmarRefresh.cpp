@@ -9,6 +9,7 @@
 #include "data/LongText.h"
 #include "platform/PromptService.h"
 #include "platform/Regional.h"
+#include "platform/gui/WidgetLook.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,8 +92,9 @@ void TfrmInvoiceVelmar::pChangeData()
     h.UseTax2 = ckbxTaxOption[1]->isChecked();
     h.UseTax3 = ckbxTaxOption[2]->isChecked();
 
-    // 6.
+    // 6. Every sheet is priced again; the list shows their new totals.
     ComputeTotals(d, settings);
+    pWorkSheetNameList();
 
     // 7 to 9. What is still required.
     const int sheetCount = int(d.WorkSheets.size());
@@ -130,7 +132,8 @@ void TfrmInvoiceVelmar::pChangeData()
     // 10, 11.
     btnCompleteWorkSheet->setEnabled(m_sheetComplete);
     const bool ready = DocumentReadyToSave(hasCustomer, sheetCount, current ? current->SheetTotal : 0, m_sheetComplete);
-    for (QAction* action : {actSave, actPrint, actPrintPreview, actPDF})
+    setSaveEnabled(ready);
+    for (QAction* action : {actPrint, actPrintPreview, actPDF})
         action->setEnabled(ready);
 
     // 12. The document commands belong to the Project Information page.
@@ -141,7 +144,7 @@ void TfrmInvoiceVelmar::pChangeData()
         separator->setVisible(documentCommands);
 
     // 13.
-    grpWorkSheet->setTitle(current ? QStringLiteral("Work Sheet Name: ") + current->WorkSheetName
+    grpWorkSheet->setTitle(current ? QStringLiteral("Work Sheet Name: ") + LiteralCaption(current->WorkSheetName)
                                    : QStringLiteral("Work Sheet Name: None"));
     lblTotal->setText(h.InvName + QLatin1Char(' ') + QStringLiteral("Total"));
 

@@ -357,8 +357,7 @@ void TfrmInvoiceVelmar::pShowWorkSheetData()
         SpinEditAreaHeight->setValue(s->AreaHeight);
         SpinEditAreaMultiplier->setValue(s->AreaMultiplier);
     }
-    pChangeData();
-    pWorkSheetNameList();
+    // The refresh rebuilds the work sheet list too.
     pChangeData();
 }
 
@@ -483,11 +482,11 @@ void TfrmInvoiceVelmar::lstvwWorkSheetNameClick()
         lstvwWorkSheetName->clearSelection();
         return;
     }
-    const bool saveWasEnabled = actSave->isEnabled();
+    const bool saveWasEnabled = m_saveEnabled;
     pShowPage(true);
     m_currentSheet = lstvwWorkSheetName->indexOfTopLevelItem(item);
     Guarded([this] { pShowWorkSheetData(); });
     // Looking at a sheet is no change.
-    actSave->setEnabled(saveWasEnabled);
+    setSaveEnabled(saveWasEnabled);
     txtAreaName->setFocus();
 }

@@ -6,8 +6,8 @@
 #include "platform/Regional.h"
 #include "platform/gui/WidgetLook.h"
 #include "catalogs/gui/CommandIcons.h"
+#include "catalogs/gui/PlainTextLimit.h"
 #include "catalogs/gui/ProgressScope.h"
-#include "data/LongText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -102,6 +102,7 @@ TfrmActivityEdit::TfrmActivityEdit(AppState& state, QWidget* parent, const TrecA
     txtActivityNotes->setObjectName(QStringLiteral("txtActivityNotes"));
     txtActivityNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtActivityNotes->setTabChangesFocus(true);
+    m_notesLimit = new PlainTextLimit(txtActivityNotes, kNotesLength, 0);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
@@ -158,10 +159,7 @@ TfrmActivityEdit::TfrmActivityEdit(AppState& state, QWidget* parent, const TrecA
     connect(dtPickerPlannerEndDateTime, &QDateTimeEdit::dateChanged, this, [this] { pEditActivity(Cause::EndDate); });
     connect(dtPickerPlannerStartTime, &QTimeEdit::timeChanged, this, [this] { pEditActivity(Cause::Other); });
     connect(dtPickerPlannerEndTime, &QTimeEdit::timeChanged, this, [this] { pEditActivity(Cause::Other); });
-    connect(txtActivityNotes, &QPlainTextEdit::textChanged, this, [this] {
-        limitNotes();
-        pEditActivity(Cause::Other);
-    });
+    connect(m_notesLimit, &PlainTextLimit::changed, this, [this] { pEditActivity(Cause::Other); });
     connect(tlbtnClose, &QToolButton::clicked, this, [this] { close(); });
     connect(tlbtnSave, &QToolButton::clicked, this, [this] { tlbtnSaveClick(); });
     connect(tlbtnCancel, &QToolButton::clicked, this, [this] { tlbtnCancelClick(); });
@@ -194,8 +192,7 @@ void TfrmActivityEdit::fillFromRecord()
     tlbtnDelete->setVisible(existing);
     tlbtnCancel->setVisible(existing);
     txtPlannerActivity->setText(m_activity.activity);
-    m_acceptedNotes = LongText::ToWidget(m_activity.notes);
-    txtActivityNotes->setPlainText(m_acceptedNotes);
+    m_notesLimit->setText(m_activity.notes);
     ckbxActPriority->setChecked(m_activity.priority);
     tlbtnSave->setVisible(false);
     m_filling = false;
@@ -257,30 +254,13 @@ void TfrmActivityEdit::pEditActivity(Cause cause)
         Regional::WallClock(dtPickerPlannerStartDateTime->date(), dtPickerPlannerEndTime->time()));
 }
 
-void TfrmActivityEdit::limitNotes()
-{
-    const QString text = txtActivityNotes->toPlainText();
-    // A stored note longer than the limit may still be shortened.
-    const bool shorter = text.size() < m_acceptedNotes.size();
-    if (LongText::StoredLength(text) <= kNotesLength || shorter) {
-        m_acceptedNotes = text;
-        return;
-    }
-    const int cursor = qMax(0, txtActivityNotes->textCursor().position() - int(text.size() - m_acceptedNotes.size()));
-    const QSignalBlocker block(txtActivityNotes);
-    txtActivityNotes->setPlainText(m_acceptedNotes);
-    QTextCursor position = txtActivityNotes->textCursor();
-    position.setPosition(qMin(cursor, int(m_acceptedNotes.size())));
-    txtActivityNotes->setTextCursor(position);
-}
-
 bool TfrmActivityEdit::pSavePlannerActivity()
 {
     TrecActivityEdit activity = m_activity;
     activity.start = startDateTime();
     activity.end = endDateTime();
     activity.activity = txtPlannerActivity->text();
-    activity.notes = LongText::ForSave(m_activity.notes, txtActivityNotes->toPlainText());
+    activity.notes = m_notesLimit->storedText();
     activity.priority = ckbxActPriority->isChecked();
     const bool saved = Guarded([&] {
         const ProgressScope progress(QStringLiteral("Saving Activity Information..."));
@@ -294,17 +274,20 @@ bool TfrmActivityEdit::pSavePlannerActivity()
     return true;
 }
 
-void TfrmActivityEdit::pDeletePlannerActivity()
+bool TfrmActivityEdit::pDeletePlannerActivity()
 {
     if (AskYesNo(QStringLiteral("Delete this Activity from your list?")) == PromptAnswer::Yes
         && !m_activity.masterId.isEmpty()) {
-        Guarded([this] {
+        const bool deleted = Guarded([this] {
             const ProgressScope progress(QStringLiteral("Deleting Activity Information..."));
             DeleteActivity(m_activity.masterId);
         });
+        if (!deleted)
+            return false;
     }
     m_state.dataChanged = true;
     tlbtnSave->setVisible(false);
+    return true;
 }
 
 void TfrmActivityEdit::tlbtnSaveClick()
@@ -332,8 +315,8 @@ void TfrmActivityEdit::tlbtnCancelClick()
 void TfrmActivityEdit::tlbtnDeleteClick()
 {
     pEditActivity(Cause::Other);
-    pDeletePlannerActivity();
-    close();
+    if (pDeletePlannerActivity())
+        close();
 }
 
 void TfrmActivityEdit::closeEvent(QCloseEvent* event)

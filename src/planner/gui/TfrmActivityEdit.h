@@ -5,6 +5,7 @@
 #include <QDialog>
 
 struct AppState;
+class PlainTextLimit;
 class QCheckBox;
 class QDateTimeEdit;
 class QLineEdit;
@@ -41,15 +42,14 @@ private:
     void pCopyTimes();
     void pShowSave(bool shown);
     bool pSavePlannerActivity();
-    void pDeletePlannerActivity();
-    void limitNotes();
+    // False when the database refused the delete; the window then stays as it was.
+    bool pDeletePlannerActivity();
     bool saveShown() const;
 
     AppState& m_state;
     TrecActivityEdit m_activity;
     bool m_filling = false;
     bool m_shownOnce = false;
-    QString m_acceptedNotes;
 
     QLineEdit* txtPlannerActivity;
     QCheckBox* ckbxActPriority;
@@ -58,6 +58,7 @@ private:
     QDateTimeEdit* dtPickerPlannerEndDateTime;
     QTimeEdit* dtPickerPlannerEndTime;
     QPlainTextEdit* txtActivityNotes;
+    PlainTextLimit* m_notesLimit;
     QToolButton* tlbtnClose;
     QToolButton* tlbtnSave;
     QToolButton* tlbtnCancel;

@@ -150,3 +150,8 @@ void ShowReadOnly(QWidget* field)
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
     field->setPalette(palette);
 }
+
+QString LiteralCaption(const QString& text)
+{
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}

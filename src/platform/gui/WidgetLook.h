@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <vector>
 
 class QAbstractItemView;
@@ -26,3 +27,7 @@ void FitToLength(QLineEdit* edit, int characters = -1);
 
 // Read-only fields all look alike: the info background, which says "shown, not typed".
 void ShowReadOnly(QWidget* field);
+
+// A user's text as the caption of a button, check box, group or command: every "&" shows
+// as itself instead of marking a keyboard accelerator.
+QString LiteralCaption(const QString& text);

@@ -121,12 +121,13 @@ QString WidgetPromptService::chooseOpenFile(const QString& caption, const QStrin
 }
 
 QString WidgetPromptService::chooseSaveFile(const QString& caption, const QString& suggestedPath,
-                                            const QString& filter)
+                                            const QString& filter, const QString& defaultSuffix)
 {
     const auto [title, note] = titleAndNote(caption);
     QFileDialog dialog(parentWindow(), title, suggestedPath, filter);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
     return runFileDialog(dialog, note);
 }
 
