@@ -5,6 +5,7 @@
 #include "printing/PagePainter.h"
 #include "printing/PdfOutput.h"
 #include "printing/PrintRequest.h"
+#include "printing/PrintableArea.h"
 #include "printing/ReportEngine.h"
 #include "support/BenchEnvironment.h"
 
@@ -86,6 +87,23 @@ static void BM_WriteInvoicePdf(benchmark::State& bench)
     bench.counters["pages"] = static_cast<double>(document.pages.size());
 }
 BENCHMARK(BM_WriteInvoicePdf)->Unit(benchmark::kMillisecond);
+
+// What a print job costs before it goes to the print system: fitting the pages to a
+// printer that keeps a quarter inch free at its edges, and writing them as a PDF.
+static void BM_PrintJobForQuarterInchMargins(benchmark::State& bench)
+{
+    AppState& state = FullInvoice();
+    const PrintRequest request = BuildPrintRequest(state, 1);
+    const DisplayDocument document = RunReports(request.runs);
+    const QMarginsF quarterInch(0.25, 0.25, 0.25, 0.25);
+    for (auto _ : bench) {
+        const QByteArray job =
+            PrintJobPdf(document, request.jobName, FitToPrintableArea(document, quarterInch));
+        benchmark::DoNotOptimize(job.constData());
+    }
+    bench.counters["pages"] = static_cast<double>(document.pages.size());
+}
+BENCHMARK(BM_PrintJobForQuarterInchMargins)->Unit(benchmark::kMillisecond);
 
 // One page as the preview draws it at 100 percent on a 96 dpi screen.
 static void BM_RenderPreviewPage(benchmark::State& bench)

@@ -7,12 +7,9 @@
 
 namespace {
 
-// Thin lines and borders: about half a point.
-constexpr int kLineWidth = 8;
-
 QPen LinePen(const QColor& color, LineStyle style)
 {
-    QPen pen(color, kLineWidth);
+    QPen pen(color, kPenWidth);
     pen.setStyle(style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     pen.setCapStyle(Qt::FlatCap);
     return pen;

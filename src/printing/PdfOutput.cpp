@@ -29,7 +29,9 @@ QPageSize PageSizeOf(const DisplayPage& page)
                      QPageSize::Inch, QString(), QPageSize::ExactMatch);
 }
 
-QByteArray RenderPdf(const DisplayDocument& document, const PdfDocumentInfo& info, const PageProgress& progress)
+// The pages as a PDF; each page shrunk by `scale` about its centre, unless it is 1.
+QByteArray RenderPdf(const DisplayDocument& document, const QString& title, const QString& creator, double scale,
+                     const PageProgress& progress)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -37,18 +39,30 @@ QByteArray RenderPdf(const DisplayDocument& document, const PdfDocumentInfo& inf
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
-        writer.setTitle(info.title);
-        writer.setCreator(info.creator);
+        writer.setTitle(title);
+        writer.setCreator(creator);
         if (!document.pages.empty())
             writer.setPageSize(PageSizeOf(document.pages.front()));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter(&writer);
         for (size_t p = 0; p < document.pages.size(); ++p) {
+            const DisplayPage& page = document.pages[p];
             if (p > 0) {
-                writer.setPageSize(PageSizeOf(document.pages[p]));
+                writer.setPageSize(PageSizeOf(page));
                 writer.newPage();
             }
-            PaintDisplayPage(painter, document.pages[p], kPdfResolution);
+            if (scale == 1.0) {
+                PaintDisplayPage(painter, page, kPdfResolution);
+            } else {
+                const QPointF centre(page.size.width() * kPdfResolution / (2.0 * kUnitsPerInch),
+                                     page.size.height() * kPdfResolution / (2.0 * kUnitsPerInch));
+                painter.save();
+                painter.translate(centre);
+                painter.scale(scale, scale);
+                painter.translate(-centre);
+                PaintDisplayPage(painter, page, kPdfResolution);
+                painter.restore();
+            }
             if (progress)
                 progress(static_cast<int>(p) + 1);
         }
@@ -93,7 +107,7 @@ void WritePdfFile(const QString& path, const DisplayDocument& document, const Pd
     const QString failure = QStringLiteral("Cannot write file %1").arg(path);
     QByteArray bytes;
     try {
-        bytes = WithDocumentInfo(RenderPdf(document, info, progress), info);
+        bytes = WithDocumentInfo(RenderPdf(document, info.title, info.creator, 1.0, progress), info);
     } catch (const std::exception& error) {
         throw VelmarError(failure + QStringLiteral(" - ") + QString::fromLocal8Bit(error.what()));
     }
@@ -103,4 +117,10 @@ void WritePdfFile(const QString& path, const DisplayDocument& document, const Pd
         throw VelmarError(failure + QStringLiteral(" - ") + file.errorString());
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw VelmarError(failure + QStringLiteral(" - ") + file.errorString());
+}
+
+QByteArray PrintJobPdf(const DisplayDocument& document, const QString& title, double scale,
+                       const PageProgress& progress)
+{
+    return RenderPdf(document, title, QString(), scale, progress);
 }

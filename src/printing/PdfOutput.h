@@ -20,3 +20,9 @@ struct PdfDocumentInfo {
 // file untouched and no half-written one. Raises VelmarError when it cannot be written.
 void WritePdfFile(const QString& path, const DisplayDocument& document, const PdfDocumentInfo& info,
                   const PageProgress& progress = {});
+
+// The pages of a print job as a PDF in memory, titled with the job's name, each page
+// shrunk by `scale` (at most 1) about its centre so that it fits a printer's printable
+// area.
+QByteArray PrintJobPdf(const DisplayDocument& document, const QString& title, double scale = 1.0,
+                       const PageProgress& progress = {});
