@@ -57,6 +57,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What is loaded at run time rather than linked: the window system and SVG plugins, the
 # fonts the layouts name (Arial is matched by Liberation Sans).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation, fontconfig, breeze-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "breeze-icon-theme, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "breeze-icon-theme, xdg-utils, cups")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -7,9 +7,10 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-image-formats-plugins
   qt6-charts-dev libqt6opengl6-dev
-  libgl-dev libsqlite3-dev libbenchmark-dev
+  libgl-dev libsqlite3-dev libbenchmark-dev libcups2-dev
   fonts-liberation fontconfig adwaita-icon-theme breeze-icon-theme
   poppler-utils qpdf libqpdf-dev python3 libssl-dev openssl
+  cups printer-driver-cups-pdf
   xvfb xauth imagemagick
   libqt6svg6 librsvg2-bin desktop-file-utils appstream dpkg-dev hyperfine
 )

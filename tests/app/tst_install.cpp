@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(DebField(deb, QStringLiteral("Version")), QStringLiteral("7.0.0"));
         // Found by dpkg-shlibdeps from what the program links, plus what it loads at run time.
         const QString depends = DebField(deb, QStringLiteral("Depends"));
-        for (const char* package : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6printsupport6",
+        for (const char* package : {"libc6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libcups2",
                                     "libsqlite3-0", "libqpdf", "fonts-liberation", "qt6-qpa-plugins", "libqt6svg6"})
             QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(package + QStringLiteral(" in ") + depends));
 

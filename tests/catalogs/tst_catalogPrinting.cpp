@@ -4,6 +4,7 @@
 #include "catalogs/gui/TfrmPriceVelmar.h"
 #include "printing/gui/TfrmPrntPreview.h"
 #include "printing/gui/TmodPrintData.h"
+#include "support/FilePrintQueue.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 #include "CatalogTestHelpers.h"
@@ -11,7 +12,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -55,12 +55,7 @@ private slots:
         TestEnvironment::freshDatabase(m_state);
         m_jobs = 0;
         m_printData = std::make_unique<TmodPrintData>(m_state);
-        m_printData->printerProvider = [this] {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(jobPath(++m_jobs));
-            return printer;
-        };
+        m_printData->printQueue = FilePrintQueue::make([this](int) { return jobPath(++m_jobs); });
         m_state.printData = m_printData.get();
     }
 

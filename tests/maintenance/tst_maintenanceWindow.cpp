@@ -2,6 +2,7 @@
 #include "maintenance/gui/TfrmInvoiceMaintenance.h"
 #include "printing/gui/TfrmPrntPreview.h"
 #include "printing/gui/TmodPrintData.h"
+#include "support/FilePrintQueue.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 #include "MaintenanceFixtures.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QTreeView>
 
 using namespace MaintenanceFixture;
@@ -57,12 +57,9 @@ class TestMaintenanceWindow : public QObject {
         Find<QComboBox>(&window, "cmboInvSearch")->setCurrentIndex(search);
     }
 
-    std::unique_ptr<QPrinter> FilePrinter()
+    std::shared_ptr<FilePrintQueue> FilePrinter()
     {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(output.filePath(QStringLiteral("job%1.pdf").arg(++printedJobs)));
-        return printer;
+        return FilePrintQueue::make([this](int) { return output.filePath(QStringLiteral("job%1.pdf").arg(++printedJobs)); });
     }
 
 private slots:
@@ -293,7 +290,7 @@ private slots:
                      QStringLiteral("Bay Realty"), true});
         Save(state, {QStringLiteral("Invoice"), 502, QStringLiteral("3/14/2011"), QStringLiteral("Bob Stone")});
         TmodPrintData service(state);
-        service.printerProvider = [this] { return FilePrinter(); };
+        service.printQueue = FilePrinter();
         state.printData = &service;
         TfrmInvoiceMaintenance window(state);
         window.show();

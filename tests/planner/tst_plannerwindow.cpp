@@ -8,6 +8,7 @@
 #include "planner/gui/TfrmActivityEdit.h"
 #include "planner/gui/TfrmPlanner.h"
 #include "printing/gui/TmodPrintData.h"
+#include "support/FilePrintQueue.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 #include "catalogs/CatalogTestHelpers.h"
@@ -15,7 +16,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -374,12 +374,7 @@ private slots:
         addActivity(at(2011, 3, 8, 8), at(2011, 3, 8, 9), QStringLiteral("Next week"));
         QTemporaryDir output;
         TmodPrintData printData(m_state);
-        printData.printerProvider = [&] {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(output.filePath(QStringLiteral("planner.pdf")));
-            return printer;
-        };
+        printData.printQueue = FilePrintQueue::make([&](int) { return output.filePath(QStringLiteral("planner.pdf")); });
         m_state.printData = &printData;
         m_state.companySettings.PlannerDefaultView = 1;
         ScopedPrompts prompts;

@@ -3,6 +3,7 @@
 #include "printing/ManualForms.h"
 #include "printing/gui/TfrmManualInvoice.h"
 #include "printing/gui/TmodPrintData.h"
+#include "support/FilePrintQueue.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 #include "PrintTestSupport.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QSpinBox>
 
 namespace {
@@ -55,12 +55,9 @@ class TestManualForms : public QObject {
         return found;
     }
 
-    std::unique_ptr<QPrinter> FilePrinter()
+    std::shared_ptr<FilePrintQueue> FilePrinter()
     {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(output.filePath(QStringLiteral("job%1.pdf").arg(++printedJobs)));
-        return printer;
+        return FilePrintQueue::make([this](int) { return output.filePath(QStringLiteral("job%1.pdf").arg(++printedJobs)); });
     }
 
     QString Job(int n) { return PrintTest::PdfText(output.filePath(QStringLiteral("job%1.pdf").arg(n))); }
@@ -71,7 +68,7 @@ private slots:
         TestEnvironment::freshDatabase(state);
         printedJobs = 0;
         service = new TmodPrintData(state);
-        service->printerProvider = [this] { return FilePrinter(); };
+        service->printQueue = FilePrinter();
         state.printData = service;
         state.companySettings.InvData.PaymentTerms = {QStringLiteral("Due upon receipt"), QString(),
                                                       QStringLiteral("Net 30")};
@@ -175,10 +172,11 @@ private slots:
         Find<QComboBox>(&window, "cmbPaymentTerms")->setEditText(QStringLiteral("Half now, half on completion"));
         Find<QSpinBox>(&window, "SpinEditNumOfManualInvToPrint")->setValue(3);
         bool disabledWhilePrinting = false;
-        service->printerProvider = [&] {
+        auto queue = FilePrinter();
+        queue->whileTaking = [&] {
             disabledWhilePrinting = !Find<QAction>(&window, "tlbarbtnPrint")->isEnabled();
-            return FilePrinter();
         };
+        service->printQueue = queue;
         ScopedPrompts prompts;
         Find<QAction>(&window, "tlbarbtnPrint")->trigger();
         QVERIFY(prompts->shown.empty());
@@ -224,18 +222,57 @@ private slots:
         QVERIFY2(!text.contains(QLatin1Char('$')), qPrintable(text));
     }
 
-    void withoutAPrinterNothingIsSaved()
+    void aFormIsSavedOnlyWhenItPrinted_data()
     {
+        QTest::addColumn<int>("printerState");
+        QTest::addColumn<int>("failingJob"); // the first job the printer does not print; 0 none
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<QString>("message");
+        using State = PrinterStatus::State;
+        QTest::newRow("no default printer") << int(State::NoDefaultPrinter) << 0 << 0
+                                            << "No default printer is set up. Nothing was printed.";
+        QTest::newRow("print service not answering") << int(State::NotAnswering) << 0 << 0
+                                                     << "The print service is not answering. Nothing was printed.";
+        QTest::newRow("printer not accepting jobs")
+            << int(State::NotAccepting) << 0 << 0
+            << "The printer \"File\" is not accepting jobs: Rejecting Jobs. Nothing was printed.";
+        QTest::newRow("first job refused")
+            << int(State::Ready) << 1 << 0
+            << "The printer \"File\" refused \"Invoice 1042\": The printer or class is not accepting jobs. Nothing was printed.";
+        QTest::newRow("second job aborted")
+            << int(State::Ready) << 2 << 1 << "The printer \"File\" did not print \"Invoice 1043\": Filter failed.";
+    }
+    void aFormIsSavedOnlyWhenItPrinted()
+    {
+        QFETCH(int, printerState);
+        QFETCH(int, failingJob);
+        QFETCH(int, saved);
+        QFETCH(QString, message);
         SetCounter(1042);
-        service->printerProvider = [] { return std::unique_ptr<QPrinter>(); };
+        auto queue = FilePrinter();
+        queue->printer.state = PrinterStatus::State(printerState);
+        queue->printer.reason = QStringLiteral("Rejecting Jobs");
+        queue->answer = [failingJob](int job) {
+            JobOutcome outcome;
+            if (job == failingJob) {
+                outcome.state = job == 1 ? JobOutcome::State::Refused : JobOutcome::State::Failed;
+                outcome.reason = job == 1 ? QStringLiteral("The printer or class is not accepting jobs.")
+                                          : QStringLiteral("Filter failed");
+            }
+            return outcome;
+        };
+        service->printQueue = queue;
         TfrmManualInvoice window(state);
         window.show();
+        Find<QComboBox>(&window, "cmbInvoiceType")->setCurrentIndex(3);
         Find<QSpinBox>(&window, "SpinEditNumOfManualInvToPrint")->setValue(3);
         ScopedPrompts prompts;
         Find<QAction>(&window, "tlbarbtnPrint")->trigger();
-        QCOMPARE(prompts->texts(), QStringList{QStringLiteral("No default printer is set up. Nothing was printed.")});
-        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader;")), 0);
-        QCOMPARE(ReadDocumentCounter(), 1042);
+        QCOMPARE(prompts->texts(), QStringList{message});
+        // The run ends at the form that did not print, before its save.
+        QCOMPARE(printedJobs, saved);
+        QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM tblInvHeader;")), saved);
+        QCOMPARE(ReadDocumentCounter(), 1042 + saved);
         QVERIFY(Find<QAction>(&window, "tlbarbtnPrint")->isEnabled());
     }
 

@@ -4,11 +4,11 @@
 #include "printing/ListFeeds.h"
 #include "printing/ReportCatalog.h"
 #include "printing/PrintTestSupport.h"
+#include "support/FilePrintQueue.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -51,12 +51,9 @@ class TestPrintService : public QObject {
     int printedJobs = 0;
 
     // A printer that writes its job to a PDF file, one file per job.
-    std::unique_ptr<QPrinter> FilePrinter()
+    std::shared_ptr<FilePrintQueue> FilePrinter()
     {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(output.filePath(QStringLiteral("job%1.pdf").arg(++printedJobs)));
-        return printer;
+        return FilePrintQueue::make([this](int) { return output.filePath(QStringLiteral("job%1.pdf").arg(++printedJobs)); });
     }
 
 private slots:
@@ -196,7 +193,7 @@ private slots:
         state.windowMode = 1;
         state.currentDocument.Header.PrintWarranty = true;
         TmodPrintData service(state);
-        service.printerProvider = [this] { return FilePrinter(); };
+        service.printQueue = FilePrinter();
         bool checked = false;
         OnModalWindow([&](QWidget* window) {
             auto* preview = qobject_cast<TfrmPrntPreview*>(window);
@@ -265,14 +262,63 @@ private slots:
                                          QStringLiteral("Report Status: Generating page 2")}));
     }
 
-    void withoutAPrinterNothingIsPrinted()
+    void aJobThatDoesNotPrintIsReported_data()
     {
+        QTest::addColumn<int>("printerState");
+        QTest::addColumn<QString>("printerReason");
+        QTest::addColumn<int>("jobState");
+        QTest::addColumn<QString>("jobReason");
+        QTest::addColumn<QString>("message");
+        using Printer = PrinterStatus::State;
+        using Job = JobOutcome::State;
+        const int printed = int(Job::Printed);
+        QTest::newRow("print service not running") << int(Printer::ServiceNotRunning) << "" << printed << ""
+                                                   << "The print service is not running. Nothing was printed.";
+        QTest::newRow("print service not answering") << int(Printer::NotAnswering) << "" << printed << ""
+                                                     << "The print service is not answering. Nothing was printed.";
+        QTest::newRow("no default printer") << int(Printer::NoDefaultPrinter) << "" << printed << ""
+                                            << "No default printer is set up. Nothing was printed.";
+        QTest::newRow("not accepting, with its reason")
+            << int(Printer::NotAccepting) << "Out of paper." << printed << ""
+            << "The printer \"Office\" is not accepting jobs: Out of paper. Nothing was printed.";
+        QTest::newRow("stopped, without a reason")
+            << int(Printer::Stopped) << " " << printed << ""
+            << "The printer \"Office\" is stopped. Nothing was printed.";
+        QTest::newRow("job refused") << int(Printer::Ready) << "" << int(Job::Refused) << "Document format not supported."
+                                     << "The printer \"Office\" refused \"Invoice 1042\": Document format not "
+                                        "supported. Nothing was printed.";
+        QTest::newRow("job aborted") << int(Printer::Ready) << "" << int(Job::Failed) << "the job was aborted"
+                                     << "The printer \"Office\" did not print \"Invoice 1042\": the job was aborted.";
+        QTest::newRow("no answer while sending")
+            << int(Printer::Ready) << "" << int(Job::NotAnswering) << ""
+            << "The print service is not answering. \"Invoice 1042\" may not have printed on \"Office\".";
+    }
+    void aJobThatDoesNotPrintIsReported()
+    {
+        QFETCH(int, printerState);
+        QFETCH(QString, printerReason);
+        QFETCH(int, jobState);
+        QFETCH(QString, jobReason);
+        QFETCH(QString, message);
         ScopedPrompts prompts;
         state.windowMode = 1;
         TmodPrintData service(state);
-        service.printerProvider = [] { return std::unique_ptr<QPrinter>(); };
-        service.pPrint();
-        QCOMPARE(prompts->texts(), QStringList{QStringLiteral("No default printer is set up. Nothing was printed.")});
+        auto queue = FilePrinter();
+        queue->printer.name = QStringLiteral("Office");
+        queue->printer.state = PrinterStatus::State(printerState);
+        queue->printer.reason = printerReason;
+        queue->answer = [jobState, jobReason](int) {
+            JobOutcome outcome;
+            outcome.state = JobOutcome::State(jobState);
+            outcome.reason = jobReason;
+            return outcome;
+        };
+        service.printQueue = queue;
+        QVERIFY(!service.pPrint());
+        QCOMPARE(prompts->texts(), QStringList{message});
+        QCOMPARE(printedJobs, 0);
+        // A printer that refuses in the look-up is never sent the job.
+        QCOMPARE(queue->jobs(), printerState == int(PrinterStatus::State::Ready) ? 1 : 0);
     }
 
     void printGoesToThePrinterWithoutAsking()
@@ -280,8 +326,18 @@ private slots:
         ScopedPrompts prompts;
         state.windowMode = 1;
         TmodPrintData service(state);
-        service.printerProvider = [this] { return FilePrinter(); };
-        service.pPrint();
+        auto queue = FilePrinter();
+        // While the print system takes the job, the windows are served and only the
+        // status window takes input.
+        QString seen;
+        queue->whileTaking = [&seen] {
+            auto* status = qobject_cast<TfrmReportStatus*>(QApplication::activeModalWidget());
+            seen = status ? status->windowTitle() + QStringLiteral(": ") + status->text() : QStringLiteral("none");
+        };
+        service.printQueue = queue;
+        QVERIFY(service.pPrint());
+        QCOMPARE(seen, QStringLiteral("Report Status: Waiting for the print service..."));
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(prompts->texts().isEmpty());
         QCOMPARE(printedJobs, 1);
         const QString text = PrintTest::PdfText(output.filePath(QStringLiteral("job1.pdf")));
@@ -331,7 +387,7 @@ private slots:
         state.windowMode = mode;
         state.currentDocument.Header.InvName = kind;
         TmodPrintData service(state);
-        service.printerProvider = [this] { return FilePrinter(); };
+        service.printQueue = FilePrinter();
         service.pPrint();
         QCOMPARE(printedJobs, 1);
         // A printer to file carries the job's name as the document title.

@@ -7,6 +7,7 @@
 #include "reports/ReportListModel.h"
 #include "reports/gui/ReportChart.h"
 #include "reports/gui/TfrmReport.h"
+#include "support/FilePrintQueue.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 
@@ -14,7 +15,6 @@
 #include <QChart>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,12 +84,7 @@ private slots:
         m_state.windowMode = 7;
         m_jobs = 0;
         m_printData = std::make_unique<TmodPrintData>(m_state);
-        m_printData->printerProvider = [this] {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(jobPath(++m_jobs));
-            return printer;
-        };
+        m_printData->printQueue = FilePrintQueue::make([this](int) { return jobPath(++m_jobs); });
         m_state.printData = m_printData.get();
     }
 

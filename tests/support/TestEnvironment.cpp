@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLocale>
 #include <cstdio>
@@ -21,6 +22,9 @@ void prepareProcess()
         std::exit(2);
     }
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
+    // A test that prints without a print system of its own finds none, rather than
+    // the machine's printers; the print system tests start a daemon of their own.
+    qputenv("CUPS_SERVER", QFile::encodeName(dataHome.filePath(QStringLiteral("no-print-service.sock"))));
     QApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "printing/gui/TfrmPrntPreview.h"
 #include "printing/gui/TmodPrintData.h"
+#include "support/FilePrintQueue.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 #include "texts/ContractWarrantyStore.h"
@@ -11,7 +12,6 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,12 +54,7 @@ private slots:
         TestEnvironment::freshDatabase(m_state);
         m_jobs = 0;
         m_printData = std::make_unique<TmodPrintData>(m_state);
-        m_printData->printerProvider = [this] {
-            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(jobPath(++m_jobs));
-            return printer;
-        };
+        m_printData->printQueue = FilePrintQueue::make([this](int) { return jobPath(++m_jobs); });
         m_state.printData = m_printData.get();
     }
 

@@ -27,6 +27,7 @@
 #include "printing/gui/TfrmManualInvoice.h"
 #include "printing/gui/TmodPrintData.h"
 #include "reports/gui/TfrmReport.h"
+#include "support/FilePrintQueue.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 #include "texts/gui/TfrmTextEditor.h"
@@ -37,7 +38,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -350,12 +350,7 @@ int main(int argc, char** argv)
     TestEnvironment::freshDatabase(g_state);
     fillYearOfWork();
     TmodPrintData printData(g_state);
-    printData.printerProvider = [] {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(g_out.filePath(g_pdfName + QStringLiteral(".pdf")));
-        return printer;
-    };
+    printData.printQueue = FilePrintQueue::make([](int) { return g_out.filePath(g_pdfName + QStringLiteral(".pdf")); });
     g_state.printData = &printData;
 
     const std::pair<const char*, void (*)()> parts[] = {

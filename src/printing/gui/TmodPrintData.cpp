@@ -2,35 +2,36 @@
 
 #include "documents/AppState.h"
 #include "platform/PromptService.h"
+#include "printing/CupsPrintQueue.h"
 #include "printing/InvoiceData.h"
-#include "printing/PagePainter.h"
+#include "printing/PdfOutput.h"
+#include "printing/PrintableArea.h"
+#include "printing/gui/PrintSystemWait.h"
 #include "printing/gui/TfrmPrntPreview.h"
 #include "printing/gui/TfrmReportStatus.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-
 namespace {
+
+using namespace std::chrono_literals;
 
 const QString kGeneratingLine = QStringLiteral("Generating page %p");
 const QString kPrintingLine = QStringLiteral("Printing page %p");
+const QString kWaitingLine = QStringLiteral("Waiting for the print service...");
 constexpr int kDocumentMode = 1;
+// The CUPS queue gives up by itself after a few seconds; these only guard against a
+// call that never returns.
+constexpr auto kPrinterPatience = 6s;
+constexpr auto kJobPatience = 12s;
 
-std::unique_ptr<QPrinter> DefaultPrinter()
+QSizeF PageSizeInInches(const DisplayPage& page)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return nullptr;
-    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    return QSizeF(page.size.width() / double(kUnitsPerInch), page.size.height() / double(kUnitsPerInch));
 }
 
 } // namespace
 
 TmodPrintData::TmodPrintData(AppState& state, QWidget* window)
-    : QObject(window), printerProvider(&DefaultPrinter), m_state(state), m_window(window)
+    : QObject(window), printQueue(std::make_shared<CupsPrintQueue>()), m_state(state), m_window(window)
 {
     setObjectName(QStringLiteral("modPrintData"));
 }
@@ -76,40 +77,50 @@ DisplayDocument TmodPrintData::generate(const PrintRequest& request)
 
 bool TmodPrintData::pPrint()
 {
-    // The request is laid out only once a printer is there to take it.
-    std::unique_ptr<QPrinter> printer = printerProvider ? printerProvider() : nullptr;
-    if (!printer) {
-        ShowInfo(QStringLiteral("No default printer is set up. Nothing was printed."));
-        return false;
-    }
     const PrintRequest request = buildRequest(m_state.windowMode);
     if (request.empty())
         return false;
-    // Laying out is quick; the status counts the pages as they go to the printer.
     const DisplayDocument pages = RunReports(request.runs);
     if (pages.pages.empty())
         return false;
 
-    printer->setDocName(request.jobName);
-    printer->setFullPage(true);
-    const QSize first = pages.pages.front().size;
-    printer->setPageSize(QPageSize(QSizeF(first.width() / double(kUnitsPerInch), first.height() / double(kUnitsPerInch)),
-                                   QPageSize::Inch, QString(), QPageSize::FuzzyMatch));
-    printer->setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter;
-    if (!painter.begin(printer.get())) {
-        ShowInfo(QStringLiteral("The printer could not be started. Nothing was printed."));
+    // Modal while the print system is asked: the windows behind keep painting but take
+    // no input until the job is through.
+    TfrmReportStatus status(kPrintingLine, m_window);
+    status.setWindowModality(Qt::ApplicationModal);
+    status.showLine(kWaitingLine);
+    status.show();
+    const std::shared_ptr<PrintQueue> queue = printQueue;
+    const QSizeF pageSize = PageSizeInInches(pages.pages.front());
+    PrinterStatus printer;
+    if (const auto found = RunOffTheWindowThread<PrinterStatus>(
+            [queue, pageSize] { return queue->defaultPrinter(pageSize); }, kPrinterPatience))
+        printer = *found;
+    else
+        printer.state = PrinterStatus::State::NotAnswering;
+    if (const QString problem = PrinterProblemText(printer); !problem.isEmpty()) {
+        status.hide();
+        ShowInfo(problem);
         return false;
     }
-    TfrmReportStatus status(kPrintingLine, m_window);
-    status.show();
-    for (size_t p = 0; p < pages.pages.size(); ++p) {
-        if (p > 0)
-            printer->newPage();
-        status.showPage(static_cast<int>(p) + 1);
-        PaintDisplayPage(painter, pages.pages[p], printer->resolution());
+
+    PrintJob job;
+    job.title = request.jobName;
+    job.pdf = PrintJobPdf(pages, request.jobName, FitToPrintableArea(pages, printer.minimumMargins),
+                          [&status](int page) { status.showPage(page); });
+    status.showLine(kWaitingLine);
+    JobOutcome outcome;
+    if (const auto done = RunOffTheWindowThread<JobOutcome>(
+            [queue, printer, job] { return queue->print(printer, job); }, kJobPatience))
+        outcome = *done;
+    else
+        outcome.state = JobOutcome::State::NotAnswering;
+    status.hide();
+    if (const QString problem = JobProblemText(printer, job, outcome); !problem.isEmpty()) {
+        ShowInfo(problem);
+        return false;
     }
-    return painter.end();
+    return true;
 }
 
 void TmodPrintData::pPrintPreview()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/PrintService.h"
+#include "printing/PrintQueue.h"
 #include "printing/PrintRequest.h"
 
 #include <QObject>
@@ -8,7 +9,6 @@
 #include <memory>
 
 struct AppState;
-class QPrinter;
 class QWidget;
 
 // The print service: the one place through which the program prints, previews and
@@ -26,8 +26,10 @@ public:
     ~TmodPrintData() override;
 
     // The request of the current window mode on the default printer, without a dialog.
-    // Without a default printer a message says so and nothing is printed. Returns whether
-    // pages went to the printer.
+    // The print system is asked off the window's thread, behind the status window, and
+    // given a few seconds to answer. When it is not there, does not answer, has no
+    // default printer, or the printer refuses or fails the job, a message says so
+    // (naming the printer and the reason) and false is returned.
     bool pPrint() override;
     // The request of the current window mode in a modal preview window; returns when
     // the window has closed.
@@ -47,9 +49,8 @@ public:
     PlannerPrintInfo plannerInfo;
     TaxSalesPrintInfo taxSalesInfo;
 
-    // Makes the printer a run prints on; empty when there is no printer. The default
-    // gives the system's default printer; tests give a file printer.
-    std::function<std::unique_ptr<QPrinter>()> printerProvider;
+    // The print system the jobs go to: CUPS, unless a test gives another.
+    std::shared_ptr<PrintQueue> printQueue;
 
 private:
     PrintRequest buildRequest(int windowMode);
