@@ -27,6 +27,7 @@
 #include "printing/ManualForms.h"
 #include "printing/gui/TfrmManualInvoice.h"
 #include "printing/gui/TfrmPrntPreview.h"
+#include "printing/gui/TfrmReportStatus.h"
 #include "reports/gui/TfrmReport.h"
 #include "texts/gui/TfrmTextEditor.h"
 #include "support/ScriptedPrompts.h"
@@ -64,6 +65,19 @@ void capture(QWidget* window, const QString& name)
     QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                  QStringLiteral("-crop"), crop, file});
     std::printf("%s %dx%d\n", qPrintable(file), frame.width(), frame.height());
+}
+
+// A modal window's picture is taken from inside its loop, which `open` starts.
+void captureModal(const QString& name, const std::function<void()>& open)
+{
+    QTimer::singleShot(800, [name] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            window->move(0, 0);
+            capture(window, name);
+            window->close();
+        }
+    });
+    open();
 }
 
 // Default size, then as small as its layout lets it be, then the whole screen.
@@ -196,19 +210,26 @@ int main(int argc, char** argv)
         TfrmPrntPreview preview(QStringLiteral("Preview Customer List"), pages, [] {});
         shootAllSizes(&preview, QStringLiteral("preview"));
     }
-    if (want("restore")) {
-        // The chooser is modal: the picture is taken from inside its loop.
-        WidgetPromptService real;
-        QTimer::singleShot(800, [] {
-            if (QWidget* chooser = QApplication::activeModalWidget()) {
-                chooser->move(0, 0);
-                capture(chooser, QStringLiteral("restore-default"));
-                chooser->close();
-            }
+    if (want("print")) {
+        TfrmReportStatus status(QStringLiteral("Printing page %p"));
+        status.showLine(QStringLiteral("Waiting for the print service..."));
+        status.move(0, 0);
+        status.show();
+        capture(&status, QStringLiteral("print-status"));
+        status.hide();
+        // A refusal with a long reason from the print system.
+        captureModal(QStringLiteral("print-refused"), [] {
+            WidgetPromptService().showInfo(QStringLiteral("The printer \"Office_LaserJet_4250\" did not print "
+                                                          "\"Invoice 1042\": Unable to locate printer "
+                                                          "\"office-laserjet.lan\""));
         });
-        real.chooseOpenFile(QStringLiteral("Restore Company Database\nDatabase File Name: velmar7.db"),
-                            QDir::homePath(), QStringLiteral("Company database (velmar7.db);;All files (*)"),
-                            false);
+    }
+    if (want("restore")) {
+        captureModal(QStringLiteral("restore-default"), [] {
+            WidgetPromptService().chooseOpenFile(QStringLiteral("Restore Company Database\nDatabase File Name: velmar7.db"),
+                                                 QDir::homePath(),
+                                                 QStringLiteral("Company database (velmar7.db);;All files (*)"), false);
+        });
     }
     return 0;
 }
