@@ -7,7 +7,7 @@
 #include "platform/SafeFileCopy.h"
 #include "data/CompanySettings.h"
 #include "data/Database.h"
-#include "data/DatabaseAdditions.h"
+#include "data/FileUpgrade.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,10 +171,11 @@ bool RestoreDatabase(CompanySettings& settings, const CopyHooks& hooks)
         ShowMessage(refusalText(chosen, check) + kRestoreCancelled);
         return false;
     }
-    // A backup made by an earlier version gains the additions before it goes into place,
-    // so a failure (a full disk) leaves the current database as it was.
+    // A backup made by an earlier version gains the additions and its regional formats
+    // before it goes into place, so a failure (a full disk) leaves the current database
+    // as it was.
     try {
-        UpgradeDatabase(staged);
+        UpgradeFile(staged);
     } catch (const VelmarError& error) {
         hideProgress();
         ShowMessage(QStringLiteral("\"%1\" cannot be made ready for this version: %2\n")
@@ -205,6 +206,8 @@ bool RestoreDatabase(CompanySettings& settings, const CopyHooks& hooks)
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         QFile::remove(live + QLatin1String(suffix));
 
+    // Its dates and amounts are read and shown in its own formats from now on.
+    Regional::UseFormats(RegionalRecordForReading(live).formats);
     CompanySettings restored;
     LoadCompanySettings(restored);
     settings = restored;

@@ -18,7 +18,8 @@ struct CopyHooks {
 void BackupDatabase();
 
 // The Restore Company Data command: copies a backup the user picks over the database
-// file and reloads `settings` from it. Returns true when the database was replaced.
+// file and reloads `settings` and the regional formats from it. Returns true when the
+// database was replaced.
 // The candidate is copied beside the database, proven to load and given the additions
 // it lacks before anything is replaced; the database it replaces is kept beside it (KeptDatabasePath) and the
 // message says where.

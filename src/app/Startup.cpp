@@ -3,7 +3,7 @@
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "data/Compaction.h"
-#include "data/DatabaseAdditions.h"
+#include "data/FileUpgrade.h"
 #include "data/DatabaseCreator.h"
 #include "data/DatabaseError.h"
 
@@ -48,9 +48,10 @@ bool PrepareApplicationData(AppState& state, const StartupHooks& hooks)
     } else {
         // An older or restored file; a failed conversion only leaves saves slower.
         EnableIncrementalCompaction(DatabasePath());
-        // A file made by an earlier version gains what this one keeps beside its tables.
-        UpgradeDatabase(DatabasePath());
     }
+    // A file made by an earlier version gains what this one keeps beside its tables;
+    // from here on its dates and amounts are read and written in its own formats.
+    Regional::UseFormats(UpgradeFile(DatabasePath()).formats);
     state.editorOpen = false;
     state.dataChanged = false;
     LoadCompanySettings(state.companySettings);

@@ -25,5 +25,15 @@ bool AllowNumDecimalOnly::accepts(const QString& text, QChar separator)
 
 QValidator::State AllowNumDecimalOnly::validate(QString& input, int&) const
 {
-    return accepts(input, m_separator) ? Acceptable : Invalid;
+    // The numeric keypad's decimal key gives a point whatever the settings: a point or a
+    // comma typed where the other is the separator enters the separator.
+    QString entered = input;
+    for (QChar& c : entered) {
+        if (c == u'.' || c == u',')
+            c = m_separator;
+    }
+    if (!accepts(entered, m_separator))
+        return Invalid;
+    input = entered;
+    return Acceptable;
 }

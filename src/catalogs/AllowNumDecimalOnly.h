@@ -2,9 +2,10 @@
 
 #include <QValidator>
 
-// Amount fields take digits and at most one decimal separator (the locale's), nothing
-// else: no sign, no blank, no letter. Works on the whole text, so pasting is held to the
-// same rule as typing. Attach with QLineEdit::setValidator.
+// Amount fields take digits and at most one decimal separator (the file's), nothing
+// else: no sign, no blank, no letter. A point or a comma enters the separator. Works on
+// the whole text, so pasting is held to the same rule as typing. Attach with
+// QLineEdit::setValidator.
 class AllowNumDecimalOnly : public QValidator {
     Q_OBJECT
 public:

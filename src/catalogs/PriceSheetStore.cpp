@@ -62,12 +62,11 @@ double PriceFromText(const QString& text)
     QString number;
     bool hasDigit = false;
     bool hasSeparator = false;
-    const QChar separator = Regional::DecimalSeparator();
     for (const QChar c : text) {
         if (c.isDigit() && c.unicode() < 128) {
             number += c;
             hasDigit = true;
-        } else if ((c == separator || c == QLatin1Char('.')) && !hasSeparator) {
+        } else if (Regional::IsDecimalKey(c) && !hasSeparator) {
             number += QLatin1Char('.');
             hasSeparator = true;
         }

@@ -29,8 +29,8 @@ std::vector<PriceListRow> QueryPriceList(std::optional<int> documentNumber);
 void SavePriceItem(int itemNumber, double laborPrice, double materialPrice,
                    std::optional<int> documentNumber);
 
-// A typed price as a number: the locale's decimal separator (or a point) separates the
-// decimals; a text without any digit counts as 0.
+// A typed price as a number: the first point, comma or regional decimal separator
+// separates the decimals; a text without any digit counts as 0.
 double PriceFromText(const QString& text);
 // A stored price as the user edits it: plain decimal digits (never an exponent, which
 // the key filter would turn into another number) with the locale's separator.

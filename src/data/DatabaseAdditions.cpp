@@ -32,6 +32,12 @@ const std::vector<AdditionDefinition>& DatabaseAdditions()
         {QStringLiteral("tblFormatVersion"),
          QStringLiteral("CREATE TABLE tblFormatVersion(intFormatVersionID INTEGER PRIMARY KEY,"
                         "intFormatVersion INTEGER);")},
+        // Row 1 holds the regional formats the file's dates and amounts are written and
+        // read in (RegionalRecord.h).
+        {QStringLiteral("tblRegionalFormats"),
+         QStringLiteral("CREATE TABLE tblRegionalFormats(intRegionalFormatsID INTEGER PRIMARY KEY,"
+                        "strRegion TEXT,strShortDateFormat TEXT,strLongTimeFormat TEXT,"
+                        "strDecimalSeparator TEXT,strCurrencyFormat TEXT,intFormatsSource INTEGER);")},
     };
     return additions;
 }

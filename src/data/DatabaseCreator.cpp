@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/DatabaseAdditions.h"
 #include "data/DatabaseSchema.h"
+#include "data/RegionalRecord.h"
 #include "data/SampleTexts.h"
 
 #include <QFile>
@@ -176,13 +177,14 @@ std::vector<SeedStatement> plannerSettingsRows()
                 {1, 255, 255, 0, 215, 228, 242, 255, 98, 98, 2, 0})};
 }
 
-std::vector<SeedStatement> plannerRows(const QDate& today)
+std::vector<SeedStatement> plannerRows(const QDate& today, const Regional::Formats& formats)
 {
     const QString sql = QStringLiteral(
         "INSERT INTO tblPlanner(intActMasterID,intActYear,intActDayOfYear,strActStartDateTime,"
         "strActEndDateTime,strActivity,strActPriority,strActNote) VALUES (?,?,?,?,?,?,?,?);");
     auto at = [&](int days, int hour, int minute) {
-        return Regional::FormatActivityDateTime(Regional::WallClock(today.addDays(days), QTime(hour, minute)));
+        return Regional::FormatActivityDateTime(Regional::WallClock(today.addDays(days), QTime(hour, minute)),
+                                                formats);
     };
     auto activity = [&](int master, int dayOffset, const QString& start, const QString& end,
                         const char* what, const char* priority, const char* note) {
@@ -205,7 +207,8 @@ std::vector<SeedStatement> plannerRows(const QDate& today)
     };
 }
 
-std::vector<SeedStatement> seedRowsFor(const QString& table, const QDate& today)
+std::vector<SeedStatement> seedRowsFor(const QString& table, const QDate& today,
+                                       const Regional::Formats& formats)
 {
     if (table == QLatin1String("tblAppPreferences")) return preferenceRows();
     if (table == QLatin1String("tblCustomers")) return customerRows();
@@ -216,7 +219,7 @@ std::vector<SeedStatement> seedRowsFor(const QString& table, const QDate& today)
     if (table == QLatin1String("tblRecurring")) return recurringRows();
     if (table == QLatin1String("tblPrices")) return priceRows();
     if (table == QLatin1String("tblPlannerSettings")) return plannerSettingsRows();
-    if (table == QLatin1String("tblPlanner")) return plannerRows(today);
+    if (table == QLatin1String("tblPlanner")) return plannerRows(today, formats);
     return {};
 }
 
@@ -231,7 +234,7 @@ void removeBuildFiles(const QString& buildPath)
 class DatabaseCreator {
 public:
     static void create(const QString& path, const QDate& today,
-                       const std::function<void(int)>& afterStatement)
+                       const std::function<void(int)>& afterStatement, const Regional::Formats& formats)
     {
         // A file that exists counts as a complete database and is never touched.
         if (QFile::exists(path))
@@ -254,10 +257,11 @@ public:
                 };
                 for (const TableDefinition& table : DatabaseTables()) {
                     run(table.createStatement, {});
-                    for (const SeedStatement& seed : seedRowsFor(table.name, today))
+                    for (const SeedStatement& seed : seedRowsFor(table.name, today, formats))
                         run(seed.sql, seed.values);
                 }
                 CreateMissingAdditions(connection);
+                WriteRegionalRecord(connection, {formats, FormatsSource::Creation});
                 transaction.commit();
             }
             // One made meanwhile by another start wins; ours is dropped.
@@ -275,7 +279,7 @@ public:
 };
 
 void CreateDatabase(const QString& path, const QDate& today,
-                    const std::function<void(int)>& afterStatement)
+                    const std::function<void(int)>& afterStatement, const Regional::Formats& formats)
 {
-    DatabaseCreator::create(path, today, afterStatement);
+    DatabaseCreator::create(path, today, afterStatement, formats);
 }

@@ -10,6 +10,13 @@ QString DocumentName(const TrecInvHeader& header)
     return header.InvName + QLatin1Char(' ') + QString::number(header.InvNumber);
 }
 
+QString UnreadableDateText(const TrecInvHeader& header, const QDate& today)
+{
+    return QStringLiteral("%1 has the date \"%2\", which is not a date in the form this company file "
+                          "writes them (today is %3). The date is kept as it is unless you pick another one.")
+        .arg(DocumentName(header), header.InvDate, Regional::FormatShortDate(today));
+}
+
 QString CustomerInformationText(const TrecInvHeader& header)
 {
     QStringList lines;
@@ -184,14 +191,13 @@ bool ReadTypedAmount(const QString& text, double& amount)
         amount = 0;
         return true;
     }
-    const QChar separator = Regional::DecimalSeparator();
     QString plain;
     bool digit = false;
     for (const QChar c : text) {
         if (c.isDigit()) {
             digit = true;
             plain += c;
-        } else if (c == separator) {
+        } else if (Regional::IsDecimalKey(c)) {
             plain += QLatin1Char('.');
         } else {
             return false;

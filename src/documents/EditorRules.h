@@ -13,6 +13,10 @@ struct CompanySettings;
 // "Invoice 1042": the kind and the number, as every question and caption names a document.
 QString DocumentName(const TrecInvHeader& header);
 
+// What the editor says when a document's stored date cannot be read in the file's date
+// form: which document, which text, and that the text is kept unless a date is picked.
+QString UnreadableDateText(const TrecInvHeader& header, const QDate& today);
+
 // The customer lines of the header as the editor's read-only memo shows them: each
 // non-empty line of company, name, address, city-state-zip and the three phones, then,
 // when there are customer notes, an empty line, "Notes ( Not Printed ):" and the notes.
@@ -79,6 +83,6 @@ QString WithPdfExtension(const QString& path);
 double RecommendedDeposit(int depositPercent, double totalAmount);
 // An amount in general number form with the regional decimal separator ("300", "12.5").
 QString GeneralNumberText(double amount);
-// Reads a typed amount with the regional decimal separator: empty text is 0; a text
-// that is no number (a lone separator) gives false.
+// Reads a typed amount; a point, a comma or the regional separator separates the
+// decimals. Empty text is 0; a text that is no number (a lone separator) gives false.
 bool ReadTypedAmount(const QString& text, double& amount);

@@ -42,12 +42,13 @@ bool PriceTable::operator==(const PriceTable& other) const
 namespace {
 
 // Only what the field lets a user type reads as a number: digits with at most one
-// regional decimal separator and an optional leading minus. "inf", "nan", "1e3" or
-// "0x10" would otherwise make every total NaN or a surprise.
+// decimal separator and an optional leading minus. "inf", "nan", "1e3" or "0x10" would
+// otherwise make every total NaN or a surprise. The field never holds a group separator,
+// so a point or a comma is the decimal one whatever the regional one: a text typed under
+// other settings ("12.50" in a file whose separator is the comma) keeps its amount.
 bool ReadExtraCharge(const QString& text, double* value)
 {
     const QString trimmed = text.trimmed();
-    const QChar separator = Regional::DecimalSeparator();
     QByteArray plain;
     plain.reserve(trimmed.size());
     bool digits = false;
@@ -57,7 +58,7 @@ bool ReadExtraCharge(const QString& text, double* value)
         if (c >= u'0' && c <= u'9') {
             digits = true;
             plain += char(c.unicode());
-        } else if (c == separator && !point) {
+        } else if (Regional::IsDecimalKey(c) && !point) {
             point = true;
             plain += '.';
         } else if (c == u'-' && i == 0) {

@@ -95,8 +95,8 @@ struct PriceTable {
     bool operator==(const PriceTable& other) const;
 };
 
-// The value of an extra charge text: digits with at most one regional decimal
-// separator and an optional leading minus. Empty text gives 0. Open point, decided
+// The value of an extra charge text: digits with at most one decimal separator (a
+// point, a comma or the regional one) and an optional leading minus. Empty text gives 0. Open point, decided
 // here: any other text ("." alone, "1e3", "inf", text not typed in the editor) counts
 // as 0; ExtraChargeIsValid tells the editor so it may warn.
 double ExtraChargeValue(const QString& text);

@@ -1,5 +1,7 @@
 #include "platform/Regional.h"
 
+#include "platform/RegionalState.h"
+
 #include <charconv>
 #include <cfenv>
 #include <cmath>
@@ -116,88 +118,154 @@ double RoundForDisplay(double amount)
     return double(ToCents(amount)) / 100.0;
 }
 
-QString CurrencyText(double amount)
+namespace {
+
+// The positive or the negative currency form, '#' standing for the amount.
+QString currencyForm(const Formats& formats, bool negative)
 {
-    const QLocale locale = Locale();
+    const QStringList forms = formats.currencyFormat.split(QLatin1Char(';'));
+    if (forms.size() != 2)
+        return negative ? QStringLiteral("-#") : QStringLiteral("#");
+    return forms.at(negative ? 1 : 0);
+}
+
+// The currency text of a magnitude given as whole digits and two cent digits.
+QString currencyTextOf(const Formats& formats, const QLocale& locale, bool negative,
+                       const QByteArray& whole, const QByteArray& cents)
+{
+    // The zero digit may take two UTF-16 units, so it pads as a text.
+    const int centValue = cents.toInt();
+    const QString number = wholeText(locale, whole) + formats.decimalSeparator
+        + (centValue < 10 ? locale.zeroDigit() : QString()) + locale.toString(centValue);
+    QString text = currencyForm(formats, negative);
+    return text.replace(text.indexOf(QLatin1Char('#')), 1, number);
+}
+
+QString currencyText(double amount, const Formats& formats, const QLocale& locale)
+{
     if (!std::isfinite(amount))
         return locale.toCurrencyString(amount, locale.currencySymbol(), 2);
     QByteArray digits = centDigits(amount);
     const QByteArray cents = digits.right(2);
     digits.chop(2);
     const bool negative = amount < 0 && (digits.count('0') != digits.size() || cents != "00");
-    // The locale's own currency pattern (symbol place, negative form), shown for one unit.
-    const QString pattern = locale.toCurrencyString(negative ? -1.0 : 1.0, locale.currencySymbol(), 2);
-    const QString one = locale.toString(1.0, 'f', 2);
-    const QString number = wholeText(locale, digits) + locale.decimalPoint()
-        + locale.toString(cents.toInt()).rightJustified(2, locale.zeroDigit().at(0));
-    const qsizetype at = pattern.indexOf(one);
-    if (at < 0)
-        return locale.toCurrencyString(RoundForDisplay(amount), locale.currencySymbol(), 2);
-    return QString(pattern).replace(at, one.size(), number);
+    return currencyTextOf(formats, locale, negative, digits, cents);
+}
+
+QString withoutSpaces(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            result += c;
+    }
+    return result;
+}
+
+// The cents of `number` (digits, group separators, one decimal separator and at most two
+// decimals), when `written` (without blanks) is exactly what CurrencyText writes for them.
+std::optional<qint64> centsIn(const QString& number, const Formats& formats, const QLocale& locale,
+                              bool negative, const QString& written)
+{
+    QByteArray whole;
+    QByteArray cents;
+    bool inCents = false;
+    const QString separator = withoutSpaces(formats.decimalSeparator);
+    const QString group = withoutSpaces(locale.groupSeparator());
+    for (qsizetype i = 0; i < number.size();) {
+        const QStringView rest = QStringView(number).mid(i);
+        if (!inCents && !separator.isEmpty() && rest.startsWith(separator)) {
+            inCents = true;
+            i += separator.size();
+            continue;
+        }
+        if (!inCents && !group.isEmpty() && rest.startsWith(group)) {
+            i += group.size();
+            continue;
+        }
+        char32_t code = number.at(i).unicode();
+        qsizetype width = 1;
+        if (number.at(i).isHighSurrogate() && i + 1 < number.size()) {
+            code = QChar::surrogateToUcs4(number.at(i), number.at(i + 1));
+            width = 2;
+        }
+        const int digit = QChar::digitValue(code);
+        if (digit < 0)
+            return std::nullopt;
+        (inCents ? cents : whole) += char('0' + digit);
+        i += width;
+    }
+    // Beyond 64 bits of cents is not an amount the program reads back.
+    if (whole.isEmpty() || whole.size() > 17 || (inCents && (cents.isEmpty() || cents.size() > 2)))
+        return std::nullopt;
+    while (cents.size() < 2)
+        cents += '0';
+    while (whole.size() > 1 && whole.startsWith('0'))
+        whole.remove(0, 1);
+    const bool zero = whole == "0" && cents == "00";
+    // Strict: grouping, digits and form must be what CurrencyText writes for the amount.
+    if (withoutSpaces(currencyTextOf(formats, locale, negative && !zero, whole, cents)) != written)
+        return std::nullopt;
+    const qint64 value = (whole + cents).toLongLong();
+    return negative ? -value : value;
+}
+
+std::optional<qint64> parseCurrency(const QString& text, const Formats& formats, const QLocale& locale)
+{
+    const QString plain = withoutSpaces(text);
+    // The amount inside a form ('#' its place), when the text has that form.
+    const auto numberIn = [&](const QString& form) -> std::optional<QString> {
+        const QString bare = withoutSpaces(form);
+        const qsizetype hash = bare.indexOf(QLatin1Char('#'));
+        const QString prefix = bare.left(hash);
+        const QString suffix = bare.mid(hash + 1);
+        if (plain.size() <= prefix.size() + suffix.size() || !plain.startsWith(prefix) || !plain.endsWith(suffix))
+            return std::nullopt;
+        return plain.mid(prefix.size(), plain.size() - prefix.size() - suffix.size());
+    };
+    const QString positive = currencyForm(formats, false);
+    if (const auto number = numberIn(currencyForm(formats, true))) {
+        if (const auto cents = centsIn(*number, formats, locale, true, plain))
+            return cents;
+    }
+    if (const auto number = numberIn(positive)) {
+        if (const auto cents = centsIn(*number, formats, locale, false, plain))
+            return cents;
+    }
+    // A minus sign before or after the positive form, or brackets around it: how texts
+    // written with other negative forms carry a negative amount.
+    const QString sign = withoutSpaces(locale.negativeSign());
+    const QString barePositive = withoutSpaces(positive);
+    const qsizetype hash = barePositive.indexOf(QLatin1Char('#'));
+    for (const QString& wrapped : {QStringLiteral("-") + positive, sign + positive, positive + QStringLiteral("-"),
+                                   QStringLiteral("(") + positive + QStringLiteral(")")}) {
+        const auto number = numberIn(wrapped);
+        if (!number)
+            continue;
+        if (const auto cents = centsIn(*number, formats, locale, false, QString(barePositive).replace(hash, 1, *number)))
+            return -*cents;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString CurrencyText(double amount)
+{
+    const ActiveFormats& active = Active();
+    return currencyText(amount, active.formats, active.locale);
 }
 
 std::optional<qint64> ParseCurrencyCents(const QString& text)
 {
-    const QLocale locale = Locale();
-    QString rest;
-    rest.reserve(text.size());
-    const QString symbol = locale.currencySymbol();
-    QString plain = text;
-    if (!symbol.isEmpty())
-        plain.remove(symbol);
-    for (const QChar c : std::as_const(plain)) {
-        if (!c.isSpace())
-            rest += c;
-    }
+    const ActiveFormats& active = Active();
+    return parseCurrency(text, active.formats, active.locale);
+}
 
-    bool negative = false;
-    if (rest.startsWith(QLatin1Char('(')) && rest.endsWith(QLatin1Char(')'))) {
-        negative = true;
-        rest = rest.mid(1, rest.size() - 2);
-    } else if (rest.startsWith(locale.negativeSign()) || rest.startsWith(QLatin1Char('-'))) {
-        negative = true;
-        rest = rest.mid(rest.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 1);
-    } else if (rest.endsWith(QLatin1Char('-'))) {
-        negative = true;
-        rest.chop(1);
-    }
-
-    QString whole = rest;
-    QString fraction;
-    const QString point = locale.decimalPoint();
-    const qsizetype at = rest.indexOf(point);
-    if (at >= 0) {
-        whole = rest.left(at);
-        fraction = rest.mid(at + point.size());
-        if (fraction.isEmpty() || fraction.size() > 2)
-            return std::nullopt;
-    }
-    // Group separators only where the locale puts them: every three digits from the point.
-    const QString group = locale.groupSeparator();
-    QStringList groups = group.isEmpty() ? QStringList{whole} : whole.split(group);
-    if (groups.size() > 1) {
-        if (groups.first().isEmpty() || groups.first().size() > 3)
-            return std::nullopt;
-        for (qsizetype i = 1; i < groups.size(); ++i) {
-            if (groups.at(i).size() != 3)
-                return std::nullopt;
-        }
-    }
-    const QString digits = groups.join(QString()) + fraction.leftJustified(2, locale.zeroDigit().at(0));
-    if (groups.join(QString()).isEmpty())
-        return std::nullopt;
-
-    constexpr qint64 limit = std::numeric_limits<qint64>::max();
-    qint64 cents = 0;
-    for (const QChar c : digits) {
-        const int value = c.digitValue();
-        if (value < 0)
-            return std::nullopt;
-        if (cents > (limit - value) / 10)
-            return std::nullopt;
-        cents = cents * 10 + value;
-    }
-    return negative ? -cents : cents;
+std::optional<qint64> ParseCurrencyCents(const QString& text, const Formats& formats)
+{
+    return parseCurrency(text, formats, QLocale(formats.region));
 }
 
 } // namespace Regional

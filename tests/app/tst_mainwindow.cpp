@@ -353,7 +353,9 @@ private slots:
             QCOMPARE(link->text(), QStringLiteral("Visit Morvane Software"));
             QCOMPARE(link->toolTip(), QStringLiteral("Click to visit Morvane Software Website."));
             QCOMPARE(about->findChild<QPlainTextEdit*>(QStringLiteral("txtAboutInfo"))->toPlainText(),
-                     QStringLiteral("Morvane Software\n\nProduct Information:\nVelmar Kessa\nVersion 7.0.0.0"));
+                     QStringLiteral("Morvane Software\n\nProduct Information:\nVelmar Kessa\nVersion 7.0.0.0\n\n"
+                                    "Regional formats of the company data:\nEnglish (United States)\n"
+                                    "12/14/2026 9:00:00 AM\n$1,234.50"));
             auto* ok = about->findChild<QPushButton*>(QStringLiteral("btnOK"));
             QCOMPARE(ok->toolTip(), QStringLiteral("Close"));
             QCOMPARE(about->focusWidget(), ok);

@@ -1,5 +1,6 @@
 #include "documents/AppState.h"
 #include "catalogs/AllowNumDecimalOnly.h"
+#include "support/ScopedRegion.h"
 #include "catalogs/PriceListModel.h"
 #include "catalogs/PriceSheetStore.h"
 #include "catalogs/gui/TfrmPriceVelmar.h"
@@ -165,21 +166,28 @@ private slots:
 
     void keyFilter_data()
     {
+        QTest::addColumn<QString>("region");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits and one point") << "12.50" << "12.50";
-        QTest::newRow("second point ignored") << "1.2.3" << "1.23";
-        QTest::newRow("letters ignored") << "a1b2" << "12";
-        QTest::newRow("signs ignored") << "-5+" << "5";
-        QTest::newRow("blanks ignored") << " 7 " << "7";
-        QTest::newRow("comma is not the separator here") << "3,5" << "35";
-        QTest::newRow("separator alone") << "." << ".";
+        QTest::newRow("digits and one point") << "en_US" << "12.50" << "12.50";
+        QTest::newRow("second point ignored") << "en_US" << "1.2.3" << "1.23";
+        QTest::newRow("letters ignored") << "en_US" << "a1b2" << "12";
+        QTest::newRow("signs ignored") << "en_US" << "-5+" << "5";
+        QTest::newRow("blanks ignored") << "en_US" << " 7 " << "7";
+        QTest::newRow("a comma enters the point") << "en_US" << "0,35" << "0.35";
+        QTest::newRow("a comma after the point ignored") << "en_US" << "1.2,3" << "1.23";
+        QTest::newRow("separator alone") << "en_US" << "." << ".";
+        QTest::newRow("comma region: the keypad's point enters the comma") << "de_DE" << "12.5" << "12,5";
+        QTest::newRow("comma region: the comma") << "de_DE" << "12,5" << "12,5";
+        QTest::newRow("comma region: one separator only") << "de_DE" << "1,2.3" << "1,23";
     }
 
     void keyFilter()
     {
+        QFETCH(QString, region);
         QFETCH(QString, typed);
         QFETCH(QString, kept);
+        ScopedRegion formats(region);
         TfrmPriceVelmar window(m_state);
         window.show();
         chooseRow(window, 0);
@@ -329,6 +337,8 @@ private slots:
         QTest::newRow("no digits") << "." << 0.0;
         QTest::newRow("leading point") << ".5" << 0.5;
         QTest::newRow("plain") << "22.0" << 22.0;
+        // Typed under other settings, a comma still separates the decimals: never 35.
+        QTest::newRow("comma") << "0,35" << 0.35;
     }
 
     void priceTextToNumber()
@@ -340,12 +350,9 @@ private slots:
 
     void commaLocaleStoresAPointNumber()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const double parsed = PriceFromText(QStringLiteral("12,5"));
-        const QString edited = PriceEditText(0.21);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(parsed, 12.5);
-        QCOMPARE(edited, QStringLiteral("0,21"));
+        ScopedRegion formats(QStringLiteral("de_DE"));
+        QCOMPARE(PriceFromText(QStringLiteral("12,5")), 12.5);
+        QCOMPARE(PriceEditText(0.21), QStringLiteral("0,21"));
     }
 
     void cancelWithUnsavedChanges_data()

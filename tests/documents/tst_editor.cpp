@@ -1,4 +1,5 @@
 #include "platform/AppPaths.h"
+#include "platform/Clock.h"
 #include "documents/AppState.h"
 #include "platform/Regional.h"
 #include "app/gui/Dispatcher.h"
@@ -560,6 +561,45 @@ private slots:
         QCOMPARE(saveEnabled(w), accept);
         QCOMPARE(m_state.currentDocument.Header.TaxRate1, accept ? currentRate : savedRate);
         QVERIFY(!Find<QComboBox>(w, "cmbInvoiceType")->isEnabled());
+    }
+
+    // A stored date the file's form cannot read is named and kept, never silently
+    // replaced by today; picking a date replaces it.
+    void anUnreadableStoredDateIsKeptUnlessADateIsPicked_data()
+    {
+        QTest::addColumn<bool>("pick");
+        QTest::newRow("kept on saving") << false;
+        QTest::newRow("replaced by a picked date") << true;
+    }
+
+    void anUnreadableStoredDateIsKeptUnlessADateIsPicked()
+    {
+        QFETCH(bool, pick);
+        SetClockForTesting(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+        const auto clock = qScopeGuard([] { SetClockForTesting(QDateTime()); });
+        const int number = saved(QStringLiteral("Estimate"), {PaintedRoom(QStringLiteral("Kitchen"))});
+        {
+            Connection db = OpenDatabase();
+            db.exec(QStringLiteral("UPDATE tblInvHeader SET strInvDate = '13.12.2026' WHERE intInvNumber = ?;"), {number});
+        }
+        ScopedPrompts prompts;
+        TfrmInvoiceVelmar* w = open(false, number);
+        QCOMPARE(prompts->texts(QStringLiteral("info")),
+                 QStringList{QStringLiteral("Estimate %1 has the date \"13.12.2026\", which is not a date in the form "
+                                            "this company file writes them (today is 12/15/2026). The date is kept as "
+                                            "it is unless you pick another one.")
+                                 .arg(number)});
+        QCOMPARE(m_state.currentDocument.Header.InvDate, QStringLiteral("13.12.2026"));
+        if (pick)
+            Find<QDateEdit>(w, "dateTimePickerInvoice")->setDate(QDate(2026, 12, 1));
+        Find<QLineEdit>(w, "txtCustPO")->setText(QStringLiteral("PO 7"));
+        Command(w, "actSave")->trigger();
+        Connection db = OpenDatabase();
+        Statement& row = db.exec(QStringLiteral("SELECT strInvDate, strCustPONumber FROM tblInvHeader "
+                                                "WHERE intInvNumber = ?;"),
+                                 {number});
+        QCOMPARE(row.columnText(0), pick ? QStringLiteral("12/1/2026") : QStringLiteral("13.12.2026"));
+        QCOMPARE(row.columnText(1), QStringLiteral("PO 7"));
     }
 
     void theSeventiethSheetIsTheLast()

@@ -1,5 +1,6 @@
 #include "documents/DocumentStorage.h"
 #include "documents/WorkSheet.h"
+#include "support/ScopedRegion.h"
 #include "support/TestEnvironment.h"
 
 Q_DECLARE_METATYPE(WorkSheet)
@@ -222,8 +223,11 @@ private slots:
         QTest::newRow("nan counts as 0") << "en_US" << "nan" << 0.0 << false;
         QTest::newRow("exponent counts as 0") << "en_US" << "1e3" << 0.0 << false;
         QTest::newRow("hexadecimal counts as 0") << "en_US" << "0x10" << 0.0 << false;
-        QTest::newRow("group separator counts as 0") << "en_US" << "1,000" << 0.0 << false;
-        QTest::newRow("point in a comma locale counts as 0") << "de_DE" << "12.5" << 0.0 << false;
+        // The field holds no group separators: a comma typed under a comma region, or a
+        // point under a point region, is the decimal separator, never dropped.
+        QTest::newRow("comma in a point region") << "en_US" << "1,000" << 1.0 << true;
+        QTest::newRow("point in a comma region") << "de_DE" << "12.50" << 12.5 << true;
+        QTest::newRow("a point and a comma count as 0") << "de_DE" << "1.000,50" << 0.0 << false;
         QTest::newRow("digits beyond a double count as 0")
             << "en_US" << QString(400, QLatin1Char('9')) << 0.0 << false;
     }
@@ -234,19 +238,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QFETCH(bool, valid);
-        QLocale::setDefault(QLocale(locale));
-        const double read = ExtraChargeValue(text);
-        const bool isValid = ExtraChargeIsValid(text);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(read, value);
-        QCOMPARE(isValid, valid);
+        ScopedRegion formats(locale);
+        QCOMPARE(ExtraChargeValue(text), value);
+        QCOMPARE(ExtraChargeIsValid(text), valid);
 
         WorkSheet sheet = Sheet(0, AreaWork::WallsAndCeiling, 0, 0, 0);
         sheet.ExtraChargesLabor = text;
-        QLocale::setDefault(QLocale(locale));
-        const SheetPrice price = ComputeSheetPrice(sheet, seedPrices, 0);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(price.Labor, value);
+        QCOMPARE(ComputeSheetPrice(sheet, seedPrices, 0).Labor, value);
     }
 
     void completeness_data()

@@ -4,6 +4,7 @@
 #include "documents/AppState.h"
 #include "app/CommandLine.h"
 #include "data/DatabaseError.h"
+#include "data/FileUpgrade.h"
 #include "documents/DocumentStorage.h"
 #include "documents/SavedDocumentExists.h"
 #include "printing/gui/TmodPrintData.h"
@@ -32,6 +33,8 @@ int RunPdfCommand(int documentNumber, const QString& path, const PdfExtras& extr
 
     AppState state;
     try {
+        // The file's own formats, read without writing anything.
+        Regional::UseFormats(RegionalRecordForReading(database).formats);
         LoadCompanySettings(state.companySettings);
         if (!SavedDocumentExists(documentNumber))
             return Fail(errors, QStringLiteral("Document %1 does not exist.").arg(documentNumber));

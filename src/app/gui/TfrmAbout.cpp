@@ -1,6 +1,9 @@
 #include "app/gui/TfrmAbout.h"
 
 #include "platform/AppPaths.h"
+#include "platform/Regional.h"
+#include "data/Database.h"
+#include "data/RegionalRecord.h"
 #include "platform/ShellServices.h"
 #include "platform/gui/WidgetLook.h"
 
@@ -25,6 +28,28 @@ QLabel* titleLabel(QWidget* parent, const QString& text, int pixelSize, const QC
     label->setPalette(palette);
     label->adjustSize();
     return label;
+}
+
+// The region whose formats the company file keeps, with a date and an amount in them.
+QStringList RegionalFormatsLines()
+{
+    const Regional::Formats formats = Regional::CurrentFormats();
+    QStringList lines{QStringLiteral("Regional formats of the company data:"),
+                      Regional::RegionDisplayName(formats.region),
+                      Regional::FormatDateTime(Regional::WallClock(QDate(2026, 12, 14), QTime(9, 0))),
+                      Regional::CurrencyText(1234.5)};
+    // Only the note needs the file; the formats in use are shown without it.
+    std::optional<RegionalRecord> record;
+    try {
+        Connection db = OpenDatabase();
+        record = ReadRegionalRecord(db);
+    } catch (const VelmarError&) {
+    }
+    if (record && record->source == FormatsSource::MachineUnsure)
+        lines << QString()
+              << QStringLiteral("Some dates stored before these formats were recorded may have been "
+                                "written under other regional settings.");
+    return lines;
 }
 
 } // namespace
@@ -93,9 +118,10 @@ void TfrmAbout::pShowFormInformation()
     const QString linkHint = QStringLiteral("Click to visit ") + company + QStringLiteral(" Website.");
     lblAuthorWebsite->setToolTip(linkHint);
     lblAuthorWebsite->setStatusTip(linkHint);
-    txtAboutInfo->setPlainText(QStringList{company, QString(), QStringLiteral("Product Information:"),
-                                           ProductName(), QStringLiteral("Version ") + VersionText()}
-                                   .join(QLatin1Char('\n')));
+    QStringList lines{company, QString(), QStringLiteral("Product Information:"), ProductName(),
+                      QStringLiteral("Version ") + VersionText()};
+    lines << QString() << RegionalFormatsLines();
+    txtAboutInfo->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 bool TfrmAbout::eventFilter(QObject* watched, QEvent* event)

@@ -93,6 +93,8 @@ private:
     // Set while the window fills its own controls, so they are never taken as user edits.
     bool m_busy = false;
     bool m_ratesUpdated = false;
+    // A stored date that does not read, kept as it is until the user picks a date.
+    QString m_keptDate;
     // Whether Save is enabled, that is whether there are changes to save. Kept here, not
     // read back from the command: Qt disables a hidden action, and Save is hidden on the
     // Work Sheet page, so the command would say "nothing to save" there.

@@ -8,6 +8,7 @@
 #include "documents/gui/EditorWidgets.h"
 #include "catalogs/gui/CatalogWindows.h"
 #include "catalogs/gui/CommandIcons.h"
+#include "platform/Clock.h"
 #include "platform/Guard.h"
 #include "platform/PromptService.h"
 #include "platform/Regional.h"
@@ -125,6 +126,8 @@ QWidget* TfrmInvoiceVelmar::buildProjectPage()
     dateTimePickerInvoice = new QDateEdit(invoice);
     dateTimePickerInvoice->setObjectName(QStringLiteral("dateTimePickerInvoice"));
     dateTimePickerInvoice->setCalendarPopup(true);
+    // The company file's region writes the picker's digits and names.
+    dateTimePickerInvoice->setLocale(Regional::Locale());
     dateTimePickerInvoice->setDisplayFormat(Regional::ShortDateFormat());
     lblInvoiceInfo = new QLabel(invoice);
     lblInvoiceInfo->setObjectName(QStringLiteral("lblInvoiceInfo"));
@@ -221,6 +224,11 @@ void TfrmInvoiceVelmar::connectHeaderControls()
             Guarded([this] { pChangeData(); });
     };
     connect(cmbInvoiceType, &QComboBox::currentIndexChanged, this, refresh);
+    // A date the user picks replaces a stored one that did not read.
+    connect(dateTimePickerInvoice, &QDateEdit::dateChanged, this, [this] {
+        if (!m_busy)
+            m_keptDate.clear();
+    });
     connect(dateTimePickerInvoice, &QDateEdit::dateChanged, this, refresh);
     connect(cmbPaymentTerms, &QComboBox::currentTextChanged, this, refresh);
     connect(SpinEditCustDiscount, &QSpinBox::valueChanged, this, refresh);
@@ -285,8 +293,15 @@ void TfrmInvoiceVelmar::pLoadInvoiceData(bool opening)
         cmbInvoiceType->setCurrentIndex(0);
         cmbInvoiceType->setEnabled(kinds.Enabled);
 
-        const QDate date = h.InvDate.isEmpty() ? QDate::currentDate() : Regional::ParseShortDate(h.InvDate);
-        dateTimePickerInvoice->setDate(date.isValid() ? date : QDate::currentDate());
+        m_keptDate.clear();
+        QDate date = h.InvDate.isEmpty() ? Today() : Regional::ParseShortDate(h.InvDate);
+        if (!date.isValid()) {
+            // Never swapped for today without a word.
+            m_keptDate = h.InvDate;
+            date = Today();
+            ShowInfo(UnreadableDateText(h, date));
+        }
+        dateTimePickerInvoice->setDate(date);
 
         pLoadCustomerInformation();
         pLoadPaymentTerms();

@@ -49,7 +49,7 @@ void TfrmInvoiceVelmar::pChangeData()
     // 1. The header from its controls.
     h.InvName = cmbInvoiceType->currentText();
     setWindowTitle(DocumentName(h));
-    h.InvDate = Regional::FormatShortDate(dateTimePickerInvoice->date());
+    h.InvDate = m_keptDate.isEmpty() ? Regional::FormatShortDate(dateTimePickerInvoice->date()) : m_keptDate;
     h.CustPymntTerms = cmbPaymentTerms->currentText();
     lblInvoiceInfo->setText(DocumentTitle(h, settings));
     h.Recurring = ckbxRecurring->isChecked();

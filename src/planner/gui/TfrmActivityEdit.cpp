@@ -57,6 +57,8 @@ QDateTimeEdit* makeDatePicker(QWidget* parent, const char* name)
     // Wall-clock values: no local zone, so a day with a daylight-saving change keeps
     // every time of day.
     picker->setTimeSpec(Qt::UTC);
+    // The company file's region writes the picker's digits and names.
+    picker->setLocale(Regional::Locale());
     picker->setDisplayFormat(Regional::ShortDateFormat());
     picker->setCalendarPopup(true);
     return picker;
@@ -67,6 +69,7 @@ QTimeEdit* makeTimePicker(QWidget* parent, const char* name)
     auto* picker = new QTimeEdit(parent);
     picker->setObjectName(QString::fromLatin1(name));
     picker->setTimeSpec(Qt::UTC);
+    picker->setLocale(Regional::Locale());
     picker->setDisplayFormat(Regional::LongTimeFormat());
     return picker;
 }
