@@ -9,6 +9,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   libgl-dev libsqlite3-dev libbenchmark-dev libcups2-dev
   fonts-liberation fontconfig adwaita-icon-theme breeze-icon-theme
+  fonts-droid-fallback
   poppler-utils qpdf libqpdf-dev python3 libssl-dev openssl
   cups printer-driver-cups-pdf
   xvfb xauth imagemagick

@@ -22,9 +22,17 @@ struct Painter {
     {
         painter.setFont(TextMeasure::ToQFont(text.font));
         painter.setPen(text.font.color);
-        painter.drawText(QRectF(text.box), static_cast<int>(text.alignment | Qt::AlignTop) |
-                                               Qt::TextSingleLine | Qt::TextDontClip,
-                         text.text);
+        // The baseline is the box font's own, and the width is measured with the fonts
+        // that supply the glyphs: a sign the box font lacks ("￥") comes from a taller
+        // font, which would otherwise push the whole line down below its box.
+        const QRectF box(text.box);
+        const double width = TextMeasure::TextAdvance(text.font, text.text);
+        double left = box.left();
+        if (text.alignment & Qt::AlignRight)
+            left = box.right() - width;
+        else if (text.alignment & Qt::AlignHCenter)
+            left = box.left() + (box.width() - width) / 2;
+        painter.drawText(QPointF(left, box.top() + TextMeasure::Ascent(text.font)), text.text);
     }
     void operator()(const DisplayLine& line) const
     {

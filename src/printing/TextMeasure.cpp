@@ -83,7 +83,17 @@ QFont ToQFont(const DisplayFont& font)
 
 int TextWidth(const DisplayFont& font, const QString& text)
 {
-    return static_cast<int>(std::ceil(Metrics(font).horizontalAdvance(text)));
+    return static_cast<int>(std::ceil(TextAdvance(font, text)));
+}
+
+double TextAdvance(const DisplayFont& font, const QString& text)
+{
+    return Metrics(font).horizontalAdvance(text);
+}
+
+double Ascent(const DisplayFont& font)
+{
+    return Metrics(font).ascent();
 }
 
 int LineHeight(const DisplayFont& font)

@@ -12,8 +12,13 @@ namespace TextMeasure {
 DisplayFont ToDisplayFont(const ReportFont& font);
 QFont ToQFont(const DisplayFont& font);
 
-// Width of one line of text, in 1/1000 inch.
+// Width of one line of text, in 1/1000 inch; TextAdvance unrounded. Glyphs the font
+// lacks count as wide as the font that supplies them draws them.
 int TextWidth(const DisplayFont& font, const QString& text);
+double TextAdvance(const DisplayFont& font, const QString& text);
+// From the top of a line to its baseline, in 1/1000 inch: the font's own, whatever
+// other font supplies a glyph of the line.
+double Ascent(const DisplayFont& font);
 // Distance between two lines of text, in 1/1000 inch.
 int LineHeight(const DisplayFont& font);
 

@@ -5,8 +5,10 @@
 //   xvfb-run -a -s '-screen 0 1400x900x24' window_shots <folder> [window ...]
 //
 // Pictures are taken with ImageMagick's import, as <folder>/<window>-<size>.png.
+// VELMAR_SHOTS_REGION=de_DE runs it on a machine of that region, whose new file records it.
 
 #include "documents/AppState.h"
+#include "platform/Regional.h"
 #include "documents/DispatchModes.h"
 #include "platform/PromptService.h"
 #include "app/gui/TfrmAbout.h"
@@ -105,11 +107,11 @@ void shoot(const QString& name, AppState& state, Args&&... args)
 void seed(AppState& state)
 {
     using namespace MaintenanceFixture;
-    Save(state, {QStringLiteral("Estimate"), 500, QStringLiteral("3/14/2011"), QStringLiteral("Jane Doe"),
+    Save(state, {QStringLiteral("Estimate"), 500, Regional::FormatShortDate(QDate(2011, 3, 14)), QStringLiteral("Jane Doe"),
                  QStringLiteral("Harbor Homes and Gardens of the Greater Lakeside Area")});
-    Save(state, {QStringLiteral("Invoice"), 501, QStringLiteral("4/2/2011"), QStringLiteral("John Doe"),
+    Save(state, {QStringLiteral("Invoice"), 501, Regional::FormatShortDate(QDate(2011, 4, 2)), QStringLiteral("John Doe"),
                  QStringLiteral("Doe Painting")});
-    Save(state, {QStringLiteral("Work Order"), 502, QStringLiteral("5/9/2011"),
+    Save(state, {QStringLiteral("Work Order"), 502, Regional::FormatShortDate(QDate(2011, 5, 9)),
                  QStringLiteral("Alexandra Montgomery-Featherstonehaugh"), QString()});
     SetCounter(503);
 }
@@ -123,6 +125,9 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // VELMAR_SHOTS_REGION=de_DE: a machine of that region, whose new file records it.
+    if (const QByteArray region = qgetenv("VELMAR_SHOTS_REGION"); !region.isEmpty())
+        QLocale::setDefault(QLocale(QString::fromLatin1(region)));
     if (argc < 2) {
         std::fprintf(stderr, "usage: window_shots <folder> [window ...]\n");
         return 2;

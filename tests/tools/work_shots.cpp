@@ -5,6 +5,7 @@
 //
 //   xvfb-run -a -s '-screen 0 1400x900x24' <build>/tests/tools_work_shots <folder> [part...]
 //
+// VELMAR_SHOTS_REGION=de_DE runs it on a machine of that region, whose new file records it.
 // Parts: editor dialogs maintenance manual planner report texts (all when none is named).
 #include "documents/AppState.h"
 #include "platform/Clock.h"
@@ -339,6 +340,8 @@ int main(int argc, char** argv)
     QApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
     TestEnvironment::prepareApplication();
+    if (const QByteArray region = qgetenv("VELMAR_SHOTS_REGION"); !region.isEmpty())
+        QLocale::setDefault(QLocale(QString::fromLatin1(region)));
     const QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty()) {
         std::fprintf(stderr, "usage: tools_work_shots <folder> [part...]\n");
