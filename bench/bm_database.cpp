@@ -2,8 +2,11 @@
 #include "documents/AppState.h"
 #include "platform/Clock.h"
 #include "app/Startup.h"
+#include "data/Database.h"
 #include "data/DatabaseCreator.h"
+#include "data/RegionalRecord.h"
 #include "support/BenchEnvironment.h"
+#include "support/BenchFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,5 +35,27 @@ static void BM_LoadCompanySettings(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadCompanySettings)->Unit(benchmark::kMicrosecond);
+
+// The first start of a file made before its formats were recorded, on a machine whose
+// formats do not read its dates: 10,000 documents over two years and 2,000 activities
+// read with the formats of every locale Qt knows.
+static void BM_ChooseFormatsForAnEarlierFile(benchmark::State& state)
+{
+    BenchEnvironment::freshDatabase();
+    CompanySettings settings;
+    LoadCompanySettings(settings);
+    BenchFixtures::SaveDocuments(settings);
+    BenchFixtures::SaveActivities(2000, QDate(2010, 1, 1), QDate(2011, 12, 31));
+    Connection db = OpenDatabase();
+    const StoredTexts texts = ReadStoredTexts(db);
+    const Regional::Formats machine = Regional::FormatsOf(QLocale(QLocale::German, QLocale::Germany));
+    for (auto _ : state) {
+        const RegionalRecord chosen = ChooseFormats(texts, machine);
+        if (chosen.formats.region != QLatin1String("en_US"))
+            state.SkipWithError("the file's formats were not found");
+        benchmark::DoNotOptimize(chosen);
+    }
+}
+BENCHMARK(BM_ChooseFormatsForAnEarlierFile)->Unit(benchmark::kMillisecond);
 
 VELMAR_BENCH_MAIN()

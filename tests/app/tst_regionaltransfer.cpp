@@ -7,7 +7,12 @@
 #include "documents/DocumentStorage.h"
 #include "documents/Totals.h"
 #include "planner/ActivityStore.h"
+#include "app/gui/PdfCommand.h"
+#include "printing/PrintTestSupport.h"
 #include "support/TestEnvironment.h"
+
+#include <QTemporaryDir>
+#include <QTextStream>
 
 namespace {
 
@@ -245,6 +250,34 @@ private slots:
         SetClockForTesting(QDateTime(QDate(2027, 1, 20), QTime(18, 0)));
         CleanUpPlanner({});
         QCOMPARE(PlannerActivities(), QStringList{QStringLiteral("Next job")});
+    }
+
+    // The command that writes a PDF without windows reads the file's formats too,
+    // without writing anything, whatever the machine's settings.
+    void aPdfShowsTheFilesFormatsOnAnyMachine()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        Regional::FollowMachine();
+        SetClockForTesting(QDateTime(QDate(2026, 12, 10), QTime(10, 0)));
+        state = AppState();
+        TestEnvironment::freshDatabase(state);
+        const int number = Save(QStringLiteral("Estimate"), QStringLiteral("10.12.2026"), false, QStringLiteral("12,50"),
+                                QString());
+        const QString total = state.currentDocument.Header.InvTotal;
+        QVERIFY(total.endsWith(QString::fromUtf8("\u00a0€")));
+
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Regional::FollowMachine();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("estimate.pdf"));
+        QString errors;
+        QTextStream errorStream(&errors);
+        QCOMPARE(RunPdfCommand(number, path, PdfExtras{}, errorStream), 0);
+        QCOMPARE(errors, QString());
+        const QString text = PrintTest::PdfText(path).simplified();
+        QVERIFY2(text.contains(QStringLiteral("10.12.2026")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Estimate Valid Until 09.01.2027")), qPrintable(text));
+        QVERIFY2(text.contains(QString(total).simplified()), qPrintable(text));
     }
 };
 
