@@ -23,8 +23,9 @@
 // - append only: an entry is never changed or removed once released, since files and
 //   backups carry its statement;
 // - a table comes before the indexes on it;
-// - rows an addition needs are written by the code that owns it, in the transaction
-//   UpgradeDatabase runs (see the start-up).
+// - rows an addition needs are written by the code that owns it: for a new file in the
+//   creation (DatabaseCreator.cpp), for an existing one in the transaction
+//   UpgradeDatabase runs, as UpgradeFile (FileUpgrade.cpp) does for the regional formats.
 const std::vector<AdditionDefinition>& DatabaseAdditions()
 {
     static const std::vector<AdditionDefinition> additions = {

@@ -7,7 +7,10 @@
 #include "platform/gui/WidgetPromptService.h"
 #include "data/Database.h"
 #include "data/DatabaseAdditions.h"
+#include "data/RegionalRecord.h"
 #include "data/SchemaReference.h"
+#include "app/Startup.h"
+#include "platform/Regional.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
@@ -257,7 +260,31 @@ private slots:
             QCOMPARE(found.columnText(0), FindKnownSchemaObject(addition.name)->sql);
         }
         QCOMPARE(StoredFormatVersion(db), kFileFormatVersion);
+        QVERIFY(ReadRegionalRecord(db).has_value());
         QCOMPARE(fileBytes(backup), chosenBytes);
+    }
+
+    // A backup made on a machine of another region brings its formats along: what it
+    // stores is read and shown in them from the restore on.
+    void restoreTakesTheBackupsFormats()
+    {
+        const QString backup = elsewhere.filePath(QStringLiteral("velmar7.db"));
+        QVERIFY(QFile::copy(DatabasePath(), backup));
+        const Regional::Formats german = Regional::FormatsOf(QLocale(QLocale::German, QLocale::Germany));
+        {
+            Connection db = OpenDatabase(backup);
+            WriteRegionalRecord(db, {german, FormatsSource::Creation});
+        }
+        QCOMPARE(Regional::CurrentFormats().region, QStringLiteral("en_US"));
+        ScopedPrompts prompts;
+        prompts->files.push_back(backup);
+        QVERIFY(RestoreDatabase(state.companySettings));
+        QCOMPARE(Regional::CurrentFormats(), german);
+        QCOMPARE(Regional::CurrencyText(1234.5), QString::fromUtf8("1.234,50\u00a0€"));
+        // The next start keeps them.
+        AppState next;
+        PrepareApplicationData(next);
+        QCOMPARE(Regional::CurrentFormats(), german);
     }
 
     void restoreWritesThroughALinkedDatabase()
