@@ -95,11 +95,9 @@ class TestTableScans : public QObject {
 
     static qint64 masterOn(const QDate& day)
     {
-        const std::vector<ActivityRow> rows = ReadYearActivities(day.year()).rows;
-        for (const ActivityRow& row : rows)
-            if (row.dayOfYear == day.dayOfYear())
-                return row.masterId;
-        return 0;
+        const std::vector<ActivityRow> rows =
+            ListActivities({day, day}, SearchPlannerActivity(day.year()), PlannerView::Day);
+        return rows.empty() ? 0 : rows.front().masterId;
     }
 
 private slots:
@@ -159,8 +157,7 @@ private slots:
             SavePriceItem(3, 1.5, 0.25, number(36));
             QCOMPARE(QueryPriceList(number(36)).at(2).LaborPrice, 1.5);
         }) << false;
-        QTest::newRow("read a year of the planner") << Operation([](AppState&) {
-            QVERIFY(!ReadYearActivities(2020).rows.empty());
+        QTest::newRow("mark a year of the planner") << Operation([](AppState&) {
             QVERIFY(SearchPlannerActivity(2020).activity[size_t(QDate(2020, 4, 5).dayOfYear())]);
         }) << false;
         QTest::newRow("list a week of the planner") << Operation([](AppState&) {
