@@ -31,7 +31,8 @@ History UseHistory(const benchmark::State& state)
 }
 
 // The whole refresh of the window over every month of the file: query, rows, order,
-// list, printed rows and chart.
+// list, printed rows and chart, and the event loop's turn that lays out and paints them,
+// as after a click.
 void BM_ReportWholeHistory(benchmark::State& state)
 {
     const History history = UseHistory(state);
@@ -44,6 +45,7 @@ void BM_ReportWholeHistory(benchmark::State& state)
     QApplication::processEvents();
     for (auto _ : state) {
         window.setMonths(history.firstMonth, history.lastMonth);
+        QApplication::processEvents();
         benchmark::DoNotOptimize(window.chart()->data().categories.size());
     }
     if (window.chart()->data().categories.size() != size_t(history.months))
