@@ -2,9 +2,25 @@
 
 #include "reports/ReportColumns.h"
 #include "reports/ReportRows.h"
+#include "data/DataFeed.h"
 
 #include <QAbstractTableModel>
 #include <vector>
+
+class ReportListModel;
+
+// The sales and tax report's rows for the print service, read from the list when it
+// prints: the seven shown cells, empty where a column is hidden.
+class ReportListFeed : public DataFeed {
+public:
+    explicit ReportListFeed(const ReportListModel& model) : m_model(model) {}
+    int rowCount() const override;
+    QStringList columnNames() const override;
+    QString value(int row, const QString& column) const override;
+
+private:
+    const ReportListModel& m_model;
+};
 
 // The report window's list: its rows as built, under the column titles of the report's
 // kind and form. Read-only.
@@ -19,6 +35,7 @@ public:
     // The rows as the printed report takes them: the seven shown cells, left to right,
     // empty where a column is hidden.
     std::vector<QStringList> printedRows() const;
+    QString printedCell(int row, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
