@@ -2,6 +2,13 @@
 
 #include "data/FeedColumns.h"
 
+ReportListModel::ReportListModel(QObject* parent)
+    : QAbstractTableModel(parent),
+      m_feed(FeedNames::Reports, [this] { return rowCount(); },
+             [this](int row, int column) { return printedCell(row, column); })
+{
+}
+
 void ReportListModel::setReport(std::vector<ReportRow> rows, const ReportColumnLayout& columns)
 {
     beginResetModel();
@@ -63,20 +70,4 @@ std::vector<QStringList> ReportListModel::printedRows() const
         printed.push_back(std::move(cells));
     }
     return printed;
-}
-
-int ReportListFeed::rowCount() const
-{
-    return m_model.rowCount();
-}
-
-QStringList ReportListFeed::columnNames() const
-{
-    return FeedColumnNames(FeedNames::Reports);
-}
-
-QString ReportListFeed::value(int row, const QString& column) const
-{
-    static const QStringList names = FeedColumnNames(FeedNames::Reports);
-    return m_model.printedCell(row, int(names.indexOf(column)));
 }

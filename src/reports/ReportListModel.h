@@ -2,32 +2,17 @@
 
 #include "reports/ReportColumns.h"
 #include "reports/ReportRows.h"
-#include "data/DataFeed.h"
+#include "data/ListCellFeed.h"
 
 #include <QAbstractTableModel>
 #include <vector>
-
-class ReportListModel;
-
-// The sales and tax report's rows for the print service, read from the list when it
-// prints: the seven shown cells, empty where a column is hidden.
-class ReportListFeed : public DataFeed {
-public:
-    explicit ReportListFeed(const ReportListModel& model) : m_model(model) {}
-    int rowCount() const override;
-    QStringList columnNames() const override;
-    QString value(int row, const QString& column) const override;
-
-private:
-    const ReportListModel& m_model;
-};
 
 // The report window's list: its rows as built, under the column titles of the report's
 // kind and form. Read-only.
 class ReportListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ReportListModel(QObject* parent = nullptr);
 
     void setReport(std::vector<ReportRow> rows, const ReportColumnLayout& columns);
     const std::vector<ReportRow>& rows() const { return m_rows; }
@@ -36,6 +21,8 @@ public:
     // empty where a column is hidden.
     std::vector<QStringList> printedRows() const;
     QString printedCell(int row, int column) const;
+    // The same rows for the print service, read when it prints.
+    DataFeed* feed() { return &m_feed; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -45,4 +32,5 @@ public:
 private:
     std::vector<ReportRow> m_rows;
     ReportColumnLayout m_columns;
+    ListCellFeed m_feed;
 };

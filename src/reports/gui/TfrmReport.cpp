@@ -52,8 +52,7 @@ QButtonGroup* MakeOptions(QGroupBox* box, const QStringList& captions)
 } // namespace
 
 TfrmReport::TfrmReport(AppState& state, QWidget* parent)
-    : CatalogListDialog(parent), m_state(state), m_range(Today()), m_model(new ReportListModel(this)),
-      m_feed(*m_model)
+    : CatalogListDialog(parent), m_state(state), m_range(Today()), m_model(new ReportListModel(this))
 {
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(QStringLiteral("Reports"));

@@ -2,7 +2,6 @@
 
 #include "catalogs/ScopedListFeed.h"
 #include "catalogs/gui/CatalogListDialog.h"
-#include "printing/ListFeeds.h"
 #include "reports/ReportRange.h"
 #include "reports/ReportListModel.h"
 #include "reports/ReportRows.h"
@@ -59,8 +58,7 @@ private:
     ReportKind m_kind = ReportKind::SalesAndTax;
     bool m_summarised = true;
     ReportListModel* m_model;
-    ReportListFeed m_feed;
-    ScopedListFeed m_feedInUse{m_state, &m_feed};
+    ScopedListFeed m_feedInUse{m_state, m_model->feed()};
 
     QAction* m_actClose;
     QAction* m_actPrintPreview;
