@@ -15,6 +15,8 @@ export QT_QPA_PLATFORM=offscreen
 for name in three:10000 thirty:100000; do
   XDG_DATA_HOME="$work/${name%%:*}" "$build/bench/pdf_command_fixture" "${name##*:}" > /dev/null
 done
+# The copies are written out before the clock starts, not while it runs.
+sync
 
 start() { echo "XDG_DATA_HOME='$work/$1' '$build/bench/main_window_process'"; }
 hyperfine --warmup 3 --runs "${RUNS:-20}" --export-json "$work/times.json" \

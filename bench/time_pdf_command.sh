@@ -21,6 +21,8 @@ for name in fresh three thirty; do
   XDG_DATA_HOME="$work/$name" "$build/velmar" --pdf "${!name}" "$work/$name.pdf"
 done
 "$build/bench/qt_pdf_baseline" "$work/bare.pdf"
+# The copies are written out before the clock starts, not while it runs.
+sync
 echo "invoice: $(pdfinfo "$work/fresh.pdf" | awk '/^Pages:/ {print $2}') pages;" \
      "bare Qt: $(pdfinfo "$work/bare.pdf" | awk '/^Pages:/ {print $2}') pages"
 
