@@ -1,3 +1,4 @@
+#include "data/Compaction.h"
 #include "data/CompanySettings.h"
 #include "data/Database.h"
 #include "data/DatabaseAdditions.h"
@@ -65,6 +66,8 @@ void BM_IndexCostOnSave(benchmark::State& state)
         for (int i = 0; i < names.size(); ++i)
             if (without == -2 || without == i)
                 db.exec(QStringLiteral("DROP INDEX %1;").arg(names[i]));
+        // The dropped index's pages go now, not in the compaction after the first save.
+        CompactAfterCommit(db);
     }
     state.SetLabel(without == -1 ? QByteArrayLiteral("every index").toStdString()
                    : without == -2 ? QByteArrayLiteral("no index").toStdString()
