@@ -4,6 +4,7 @@
 #include "catalogs/gui/TfrmCustomer.h"
 #include "data/Database.h"
 #include "support/BenchEnvironment.h"
+#include "support/WorkHistory.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -61,21 +62,19 @@ void readFirstScreen(const CustomerListModel& model)
             benchmark::DoNotOptimize(model.cellText(row, column));
 }
 
-} // namespace
-
-// One keystroke in the search box of the open customer window: the "begins with" query,
-// the list's model update and the texts of the first screen of rows. Each iteration types or erases the last letter of the
-// argument's prefix of "Mitchell", so every iteration is one change of the text.
-static void BM_CustomerSearchKeystroke(benchmark::State& state)
+// One keystroke in the search box of the open customer window, searching by last name:
+// the "begins with" query, the list's model update and the texts of the first screen of
+// rows. Each iteration types or erases the last letter of the first `length` letters of
+// "Mitchell", so every iteration is one change of the text.
+void typeInSearch(benchmark::State& state, int length)
 {
-    ensureCustomers();
     AppState appState;
     LoadCompanySettings(appState.companySettings);
     TfrmCustomer window(appState);
     window.show();
     window.findChild<QComboBox*>(QStringLiteral("cmboCustSearch"))->setCurrentIndex(int(CustomerSearch::LastName));
     auto* search = window.findChild<QLineEdit*>(QStringLiteral("txtCustSearch"));
-    const QString longer = QStringLiteral("Mitchell").left(int(state.range(0)));
+    const QString longer = QStringLiteral("Mitchell").left(length);
     const QString shorter = longer.chopped(1);
     search->setText(shorter);
     bool typed = false;
@@ -85,6 +84,15 @@ static void BM_CustomerSearchKeystroke(benchmark::State& state)
         readFirstScreen(*window.listModel());
     }
     state.counters["rows"] = window.listModel()->rowCount();
+}
+
+} // namespace
+
+// 100,000 customers; the argument is the length of the longer text.
+static void BM_CustomerSearchKeystroke(benchmark::State& state)
+{
+    ensureCustomers();
+    typeInSearch(state, int(state.range(0)));
 }
 BENCHMARK(BM_CustomerSearchKeystroke)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
@@ -104,5 +112,15 @@ static void BM_CustomerListAll(benchmark::State& state)
     state.counters["rows"] = model.rowCount();
 }
 BENCHMARK(BM_CustomerListAll)->Unit(benchmark::kMillisecond);
+
+// The first letter typed and erased in the customers of three or thirty years of work
+// (the argument is the history's number of documents): all customers and a tenth of them
+// in turn. Last, because the benchmarks above find their own customers in the file.
+static void BM_CustomerSearchKeystroke_History(benchmark::State& state)
+{
+    WorkHistory::Use(int(state.range(0)));
+    typeInSearch(state, 1);
+}
+BENCHMARK(BM_CustomerSearchKeystroke_History)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 VELMAR_BENCH_MAIN()

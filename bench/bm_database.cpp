@@ -6,7 +6,7 @@
 #include "data/DatabaseCreator.h"
 #include "data/RegionalRecord.h"
 #include "support/BenchEnvironment.h"
-#include "support/BenchFixtures.h"
+#include "support/WorkHistory.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,15 +37,11 @@ static void BM_LoadCompanySettings(benchmark::State& state)
 BENCHMARK(BM_LoadCompanySettings)->Unit(benchmark::kMicrosecond);
 
 // The first start of a file made before its formats were recorded, on a machine whose
-// formats do not read its dates: 10,000 documents over two years and 2,000 activities
-// read with the formats of every locale Qt knows.
+// formats do not read its dates: three years' work (10,000 documents, 20,000 activity
+// rows) read with the formats of every locale Qt knows.
 static void BM_ChooseFormatsForAnEarlierFile(benchmark::State& state)
 {
-    BenchEnvironment::freshDatabase();
-    CompanySettings settings;
-    LoadCompanySettings(settings);
-    BenchFixtures::SaveDocuments(settings);
-    BenchFixtures::SaveActivities(2000, QDate(2010, 1, 1), QDate(2011, 12, 31));
+    WorkHistory::Use(WorkHistory::kThreeYears.documents);
     Connection db = OpenDatabase();
     const StoredTexts texts = ReadStoredTexts(db);
     const Regional::Formats machine = Regional::FormatsOf(QLocale(QLocale::German, QLocale::Germany));

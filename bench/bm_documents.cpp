@@ -6,16 +6,13 @@
 #include "documents/DocumentStorage.h"
 #include "documents/Totals.h"
 #include "support/BenchEnvironment.h"
-#include "support/BenchFixtures.h"
+#include "support/WorkHistory.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kSavedDocuments = 10000;
-constexpr int kSheetsPerSavedDocument = 6;
 
 AppState& State()
 {
@@ -72,47 +69,30 @@ CurrentDocument Document(int sheets)
     return document;
 }
 
-// 10,000 saved documents of six sheets, written as SaveDocument writes them but in one
-// transaction, so the set-up takes seconds. Made once, before the first benchmark's loop.
-void FillDatabase()
+// The file of a contractor's three or thirty years of work (the argument is its number
+// of documents), with the settings read from it.
+void UseHistory(int documents)
 {
-    static bool filled = false;
-    if (filled)
-        return;
-    filled = true;
-    BenchEnvironment::freshDatabase();
-    AppState& state = State();
-    LoadCompanySettings(state.companySettings);
-    CurrentDocument document = Document(kSheetsPerSavedDocument);
-    int first = ReadDocumentCounter();
-
-    Connection db = OpenDatabase();
-    Transaction transaction(db);
-    BenchFixtures::DocumentRows rows(db);
-    const TrecInvHeader& h = document.Header;
-    for (int n = first; n < first + kSavedDocuments; ++n) {
-        rows.write(n,
-                   {h.InvName, n, h.InvDate, QString(), false, true, 0, QStringLiteral("Company"), h.CustFullName,
-                    QStringLiteral("123 Street"), QStringLiteral("City, ST 12345"), QStringLiteral("555-0100"),
-                    QString(), QString(), QString(), QString(), QStringLiteral("Due upon receipt"), QString(),
-                    h.CustDiscountPercent, false, true, true, false, h.TaxRate1, h.TaxRate2, h.TaxRate3,
-                    document.Notes, 0.0, 0.0, h.InvTotal},
-                   document);
-    }
-    db.exec(QStringLiteral("UPDATE tblCompanyInvData SET intInvNumber = ? WHERE intCompInvDataID = 1;"),
-            {first + kSavedDocuments});
-    transaction.commit();
-    db.vacuum();
+    WorkHistory::Use(documents);
+    LoadCompanySettings(State().companySettings);
 }
 
-// A saved document in the middle of the table.
-constexpr int kSavedNumber = 500 + kSavedDocuments / 2;
+void UseHistory(const benchmark::State& state)
+{
+    UseHistory(int(state.range(0)));
+}
+
+// A saved document in the middle of the file.
+int SavedNumber(const benchmark::State& state)
+{
+    return 500 + int(state.range(0)) / 2;
+}
 
 } // namespace
 
 static void BM_ComputeTotals(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(WorkHistory::kThreeYears.documents);
     CurrentDocument document = Document(int(state.range(0)));
     for (auto _ : state) {
         ComputeTotals(document, State().companySettings);
@@ -124,7 +104,7 @@ BENCHMARK(BM_ComputeTotals)->Arg(MaxWorkSheets)->Unit(benchmark::kMicrosecond);
 // A new 70-sheet document: insert, counter, sheets, frozen prices, monthly totals.
 static void BM_SaveDocument_New(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(state);
     const CurrentDocument prepared = Document(MaxWorkSheets);
     for (auto _ : state) {
         state.PauseTiming();
@@ -134,13 +114,13 @@ static void BM_SaveDocument_New(benchmark::State& state)
         SaveDocument(document);
     }
 }
-BENCHMARK(BM_SaveDocument_New)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument_New)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 // A re-save of a saved 70-sheet document: update, replace sheets and prices, return the
 // freed pages.
 static void BM_SaveDocument_Resave(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(state);
     CurrentDocument document = Document(MaxWorkSheets);
     SaveDocument(document);
     TakeSnapshot(document);
@@ -149,12 +129,12 @@ static void BM_SaveDocument_Resave(benchmark::State& state)
         TakeSnapshot(document);
     }
 }
-BENCHMARK(BM_SaveDocument_Resave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDocument_Resave)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
-// What the VACUUM after a re-save costs on its own.
+// What a VACUUM of the whole three years' file costs on its own.
 static void BM_Vacuum(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(WorkHistory::kThreeYears.documents);
     for (auto _ : state) {
         Connection db = OpenDatabase();
         db.vacuum();
@@ -162,11 +142,11 @@ static void BM_Vacuum(benchmark::State& state)
 }
 BENCHMARK(BM_Vacuum)->Unit(benchmark::kMillisecond);
 
-// What the same re-save cost when every delete was followed by a VACUUM of the whole
-// file (a database without auto-vacuum, as files were made before).
+// What the same re-save cost in the three years' file when every delete was followed by
+// a VACUUM of the whole file (a database without auto-vacuum, as files were made before).
 static void BM_SaveDocument_Resave_WholeFileVacuum(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(WorkHistory::kThreeYears.documents);
     {
         Connection db = OpenDatabase();
         db.exec(QStringLiteral("PRAGMA auto_vacuum = NONE;"));
@@ -191,7 +171,7 @@ BENCHMARK(BM_SaveDocument_Resave_WholeFileVacuum)->Unit(benchmark::kMillisecond)
 // does not grow.
 static void BM_ResaveFileSize(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(state);
     CurrentDocument document = Document(MaxWorkSheets);
     SaveDocument(document);
     TakeSnapshot(document);
@@ -205,31 +185,32 @@ static void BM_ResaveFileSize(benchmark::State& state)
     Connection db = OpenDatabase();
     state.counters["MB_before"] = double(before) / 1e6;
     state.counters["MB_after"] = double(QFileInfo(DatabasePath()).size()) / 1e6;
+    state.counters["growth_percent"] = 100.0 * (double(QFileInfo(DatabasePath()).size()) / double(before) - 1);
     state.counters["free_pages"] = double(db.exec(QStringLiteral("PRAGMA freelist_count;")).columnInt(0));
 }
-BENCHMARK(BM_ResaveFileSize)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ResaveFileSize)->Apply(BenchEnvironment::bothHistories)->Iterations(1)->Unit(benchmark::kSecond);
 
-// Loading a saved six-sheet document (header, sheets, frozen prices, totals, snapshot).
+// Loading a saved document of five sheets (header, sheets, frozen prices, totals, snapshot).
 static void BM_LoadDocument(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(state);
     CurrentDocument document;
     for (auto _ : state) {
         document.Header.IsNew = false;
-        document.Header.InvNumber = kSavedNumber;
+        document.Header.InvNumber = SavedNumber(state);
         LoadDocument(document, State().companySettings);
         benchmark::DoNotOptimize(document.Header.TotalAmount);
     }
-    if (document.WorkSheets.size() != kSheetsPerSavedDocument)
+    if (document.WorkSheets.size() != WorkHistory::kSheetsPerDocument)
         state.SkipWithError("the saved document did not load");
 }
-BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocument)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 // The description of a 70-sheet document: range 0 wraps at 90 characters, 1 measures
 // every line in an 8-point Arial as the printed column does.
 static void BM_BuildDescription(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(WorkHistory::kThreeYears.documents);
     CurrentDocument document = Document(MaxWorkSheets);
     const QFontMetricsF metrics(QFont(QStringLiteral("Arial"), 8));
     const DescriptionWrap wrap = state.range(0) == 0

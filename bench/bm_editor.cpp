@@ -5,7 +5,8 @@
 #include "documents/Totals.h"
 #include "documents/gui/TfrmInvoiceVelmar.h"
 #include "support/BenchEnvironment.h"
-#include "support/BenchFixtures.h"
+#include "support/WorkHistory.h"
+#include "platform/Regional.h"
 
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -41,24 +42,24 @@ WorkSheet Sheet(int i)
     return sheet;
 }
 
-// The document the benchmarks open: saved with 70 sheets in a database of 10,000.
+// The document the benchmarks open: saved with 70 sheets into the work history.
 int g_bigDocument = 0;
 
-// The shared 10,000 saved documents, then the 70-sheet document saved as the editor saves it.
-void FillDatabase()
+// The file of three or thirty years of work (the argument is its number of documents),
+// then the 70-sheet document saved into it as the editor saves it.
+void UseHistory(const benchmark::State& run)
 {
-    if (g_bigDocument)
-        return;
-    BenchEnvironment::freshDatabase();
     AppState& state = State();
+    const bool fresh = WorkHistory::Use(int(run.range(0)));
     LoadCompanySettings(state.companySettings);
-    BenchFixtures::SaveDocuments(state.companySettings);
+    if (!fresh && g_bigDocument)
+        return;
 
     CurrentDocument document;
     document.Header.IsNew = true;
     LoadDocument(document, state.companySettings);
     document.Header.InvName = QStringLiteral("Estimate");
-    document.Header.InvDate = QStringLiteral("3/14/2011");
+    document.Header.InvDate = Regional::FormatShortDate(WorkHistory::Today());
     document.Header.CustFullName = QStringLiteral("Jane Doe");
     for (int i = 0; i < MaxWorkSheets; ++i)
         document.WorkSheets.push_back(Sheet(i));
@@ -82,7 +83,7 @@ std::unique_ptr<TfrmInvoiceVelmar> OpenEditor()
 // Load plus show of the saved 70-sheet document, offscreen.
 static void BM_EditorOpenSaved(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(state);
     for (auto _ : state) {
         auto window = OpenEditor();
         benchmark::DoNotOptimize(window.get());
@@ -92,12 +93,12 @@ static void BM_EditorOpenSaved(benchmark::State& state)
     if (State().currentDocument.WorkSheets.size() != size_t(MaxWorkSheets))
         state.SkipWithError("the saved document did not load");
 }
-BENCHMARK(BM_EditorOpenSaved)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorOpenSaved)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 // One spin-box change on sheet 35: the whole refresh, totals and list rebuild.
 static void BM_EditorSheetEdit(benchmark::State& state)
 {
-    FillDatabase();
+    UseHistory(state);
     auto window = OpenEditor();
     auto* list = window->findChild<QTreeWidget*>(QStringLiteral("lstvwWorkSheetName"));
     list->setCurrentItem(list->topLevelItem(34));
@@ -114,6 +115,6 @@ static void BM_EditorSheetEdit(benchmark::State& state)
     window->hide();
     CloseEditorSession(State());
 }
-BENCHMARK(BM_EditorSheetEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorSheetEdit)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 VELMAR_BENCH_MAIN();

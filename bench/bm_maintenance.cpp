@@ -7,7 +7,7 @@
 #include "maintenance/gui/TfrmInvoiceMaintenance.h"
 #include "printing/gui/TmodPrintData.h"
 #include "support/BenchEnvironment.h"
-#include "support/BenchFixtures.h"
+#include "support/WorkHistory.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,25 +17,17 @@
 
 namespace {
 
-using BenchFixtures::kRecurringInvoices;
-
 AppState& State()
 {
     static AppState state;
     return state;
 }
 
-// The shared 10,000 saved documents, made once before the first benchmark's loop.
-void FillDatabase()
+// The file of three or thirty years of work; the argument is its number of documents.
+void UseHistory(const benchmark::State& run)
 {
-    static bool filled = false;
-    if (filled)
-        return;
-    filled = true;
-    BenchEnvironment::freshDatabase();
-    AppState& state = State();
-    LoadCompanySettings(state.companySettings);
-    BenchFixtures::SaveDocuments(state.companySettings);
+    WorkHistory::Use(int(run.range(0)));
+    LoadCompanySettings(State().companySettings);
 }
 
 TfrmInvoiceMaintenance& Window()
@@ -51,7 +43,7 @@ TfrmInvoiceMaintenance& Window()
 
 void BM_MaintenanceListAll(benchmark::State& run)
 {
-    FillDatabase();
+    UseHistory(run);
     TfrmInvoiceMaintenance& window = Window();
     window.findChild<QComboBox*>(QStringLiteral("cmboInvMaintenanceType"))->setCurrentIndex(0);
     window.findChild<QComboBox*>(QStringLiteral("cmboInvSearch"))->setCurrentIndex(0);
@@ -61,11 +53,11 @@ void BM_MaintenanceListAll(benchmark::State& run)
     }
     run.counters["rows"] = window.listModel()->rowCount();
 }
-BENCHMARK(BM_MaintenanceListAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaintenanceListAll)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 void BM_MaintenanceKeystroke(benchmark::State& run)
 {
-    FillDatabase();
+    UseHistory(run);
     TfrmInvoiceMaintenance& window = Window();
     window.findChild<QComboBox*>(QStringLiteral("cmboInvMaintenanceType"))->setCurrentIndex(0);
     window.findChild<QComboBox*>(QStringLiteral("cmboInvSearch"))->setCurrentIndex(8); // Customer Last Name
@@ -83,11 +75,11 @@ void BM_MaintenanceKeystroke(benchmark::State& run)
     }
     run.counters["rows"] = window.listModel()->rowCount();
 }
-BENCHMARK(BM_MaintenanceKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaintenanceKeystroke)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 void BM_RecurringRun(benchmark::State& run)
 {
-    FillDatabase();
+    UseHistory(run);
     AppState& state = State();
     static TmodPrintData service(state);
     state.printData = &service;
@@ -103,9 +95,9 @@ void BM_RecurringRun(benchmark::State& run)
     QStringList numbers;
     for (auto _ : run)
         benchmark::DoNotOptimize(RunRecurringInvoices(state, numbers, steps));
-    run.counters["invoices"] = kRecurringInvoices;
+    run.counters["invoices"] = WorkHistory::kRecurringInvoices;
 }
-BENCHMARK(BM_RecurringRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecurringRun)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "planner/ActivityStore.h"
 #include "planner/gui/TfrmPlanner.h"
 #include "support/BenchEnvironment.h"
-#include "support/BenchFixtures.h"
+#include "support/WorkHistory.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,18 +14,15 @@
 
 namespace {
 
-const QDate kFirstDay(2010, 1, 1);
-constexpr int kActivityRows = 20000;
-const QDate kToday(2015, 6, 17);
-
-void ensureTenYearsOfActivities()
+// The file of three or thirty years of work; the argument is its number of documents.
+void UseHistory(const benchmark::State& state)
 {
-    static const bool filled = [] {
-        BenchEnvironment::freshDatabase();
-        BenchFixtures::SaveActivities(kActivityRows, kFirstDay, QDate(2019, 12, 31));
-        return true;
-    }();
-    (void)filled;
+    WorkHistory::Use(int(state.range(0)));
+}
+
+QDateTime Morning()
+{
+    return Regional::WallClock(WorkHistory::Today(), QTime(10, 0));
 }
 
 AppState MonthViewState()
@@ -38,8 +35,8 @@ AppState MonthViewState()
 // Opening on today in the month view: the year's search, the calendar and the list.
 void BM_PlannerOpen(benchmark::State& state)
 {
-    ensureTenYearsOfActivities();
-    SetClockForTesting(Regional::WallClock(kToday, QTime(10, 0)));
+    UseHistory(state);
+    SetClockForTesting(Morning());
     AppState app = MonthViewState();
     int listed = 0;
     for (auto _ : state) {
@@ -52,13 +49,13 @@ void BM_PlannerOpen(benchmark::State& state)
     if (listed < 100)
         state.SkipWithError("the month view does not list the month's activities");
 }
-BENCHMARK(BM_PlannerOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannerOpen)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 // ">>" from December into January: the next year is searched and its month drawn.
 void BM_PlannerNextMonth(benchmark::State& state)
 {
-    ensureTenYearsOfActivities();
-    SetClockForTesting(Regional::WallClock(kToday, QTime(10, 0)));
+    UseHistory(state);
+    SetClockForTesting(Morning());
     AppState app = MonthViewState();
     TfrmPlanner window(app);
     window.show();
@@ -66,23 +63,24 @@ void BM_PlannerNextMonth(benchmark::State& state)
     auto* next = window.findChild<QPushButton*>(QStringLiteral("btnActivityNext"));
     for (auto _ : state) {
         state.PauseTiming();
-        window.selectDate(QDate(2014, 12, 15));
+        window.selectDate(WorkHistory::Today());
         state.ResumeTiming();
         next->click();
     }
     SetClockForTesting(QDateTime());
-    if (window.selectedDate() != QDate(2015, 1, 15))
+    if (window.selectedDate() != WorkHistory::Today().addMonths(1))
         state.SkipWithError(">> did not reach January");
 }
-BENCHMARK(BM_PlannerNextMonth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlannerNextMonth)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 // Saving a 30-day activity over its previous rows: one transaction of a delete and 30 inserts.
 void BM_SaveActivity(benchmark::State& state)
 {
-    ensureTenYearsOfActivities();
+    UseHistory(state);
     TrecActivityEdit activity;
-    activity.start = Regional::WallClock(QDate(2016, 3, 1), QTime(8, 0));
-    activity.end = Regional::WallClock(QDate(2016, 3, 30), QTime(17, 0));
+    const QDate first = WorkHistory::Today().addDays(20);
+    activity.start = Regional::WallClock(first, QTime(8, 0));
+    activity.end = Regional::WallClock(first.addDays(29), QTime(17, 0));
     activity.activity = QStringLiteral("Repaint the school");
     activity.notes = QStringLiteral("Scaffold on the north side\r\nKeys at the office");
     activity.masterId = QString::number(SaveActivity(activity));
@@ -94,7 +92,7 @@ void BM_SaveActivity(benchmark::State& state)
     if (!count.next() || count.columnInt(0) != 30)
         state.SkipWithError("the activity is not stored as 30 day rows");
 }
-BENCHMARK(BM_SaveActivity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveActivity)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

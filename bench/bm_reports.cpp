@@ -6,6 +6,7 @@
 #include "reports/gui/ReportChart.h"
 #include "reports/gui/TfrmReport.h"
 #include "support/BenchEnvironment.h"
+#include "support/WorkHistory.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -13,36 +14,28 @@
 
 namespace {
 
-const QDate kFirstMonth(2010, 1, 1);
-const QDate kLastMonth(2019, 12, 1);
+// The file of three or thirty years of work (the argument is its number of documents)
+// and the first and last month of its totals.
+struct History {
+    QDate firstMonth;
+    QDate lastMonth;
+    int months;
+};
 
-// Ten years of monthly totals, stored newest first so the report has to order them.
-void ensureTenYears()
+History UseHistory(const benchmark::State& state)
 {
-    static const bool filled = [] {
-        BenchEnvironment::freshDatabase();
-        Connection db = OpenDatabase();
-        Transaction transaction(db);
-        Statement& insert = db.prepare(QStringLiteral(
-            "INSERT INTO tblReport(intReportYear,intReportMonth,dbLbrTax1Total,dbLbrTax2Total,dbLbrTax3Total,"
-            "dbMatTax1Total,dbMatTax2Total,dbMatTax3Total,dbLbrTotal,dbMatTotal)VALUES(?,?,?,?,?,?,?,?,?,?);"));
-        for (int index = 119; index >= 0; --index) {
-            const double n = 1 + index % 11;
-            insert.reset();
-            insert.bindAll({2010 + index / 12, index % 12 + 1, 12.3 * n, 50.1 * n, 0.0, 6.1 * n, 25.05 * n, 0.0,
-                            1000.0 * n, 500.5 * n});
-            insert.step();
-        }
-        transaction.commit();
-        return true;
-    }();
-    (void)filled;
+    const WorkHistory::Size& size = WorkHistory::SizeOf(int(state.range(0)));
+    WorkHistory::Use(size.documents);
+    const QDate today = WorkHistory::Today();
+    return {WorkHistory::FirstDay(size), QDate(today.year(), today.month(), 1), size.years * 12};
 }
 
-// The whole refresh of the window: query, rows, order, list, printed rows and chart.
-void BM_ReportTenYears(benchmark::State& state)
+// The whole refresh of the window over every month of the file: query, rows, order,
+// list, printed rows and chart, and the event loop's turn that lays out and paints them,
+// as after a click.
+void BM_ReportWholeHistory(benchmark::State& state)
 {
-    ensureTenYears();
+    const History history = UseHistory(state);
     AppState app;
     TfrmReport window(app);
     window.show();
@@ -51,26 +44,27 @@ void BM_ReportTenYears(benchmark::State& state)
             option->setChecked(true);
     QApplication::processEvents();
     for (auto _ : state) {
-        window.setMonths(kFirstMonth, kLastMonth);
+        window.setMonths(history.firstMonth, history.lastMonth);
+        QApplication::processEvents();
         benchmark::DoNotOptimize(window.chart()->data().categories.size());
     }
-    if (window.chart()->data().categories.size() != 120)
-        state.SkipWithError("the report does not show 120 months");
+    if (window.chart()->data().categories.size() != size_t(history.months))
+        state.SkipWithError("the report does not show every month of the file");
 }
-BENCHMARK(BM_ReportTenYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportWholeHistory)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 // The same without widgets: query, rows and chart series.
-void BM_ReportTenYearsData(benchmark::State& state)
+void BM_ReportWholeHistoryData(benchmark::State& state)
 {
-    ensureTenYears();
+    const History history = UseHistory(state);
     for (auto _ : state) {
-        const std::vector<ReportRow> rows =
-            BuildReportRows(QueryMonthlyTotals(kFirstMonth, kLastMonth), ReportKind::SalesAndTax, false);
+        const std::vector<ReportRow> rows = BuildReportRows(QueryMonthlyTotals(history.firstMonth, history.lastMonth),
+                                                            ReportKind::SalesAndTax, false);
         const ReportChartData chart = BuildReportChartData(rows, ReportKind::SalesAndTax, false);
         benchmark::DoNotOptimize(chart.categories.size());
     }
 }
-BENCHMARK(BM_ReportTenYearsData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportWholeHistoryData)->Apply(BenchEnvironment::bothHistories)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,11 +1,13 @@
-// Builds the database that bench/time_pdf_command.sh times `velmar --pdf` against: a
-// fresh database in $XDG_DATA_HOME holding one invoice with the most work sheets a
-// document can hold, every description line kind shown. Prints the invoice's number.
+// Builds the database that bench/time_pdf_command.sh times `velmar --pdf` against, in
+// $XDG_DATA_HOME: a fresh database, or with an argument a copy of the work history of
+// that many documents, and in it one invoice with the most work sheets a document can
+// hold, every description line kind shown. Prints the invoice's number.
 #include "platform/AppPaths.h"
 #include "documents/AppState.h"
 #include "app/Startup.h"
 #include "data/Database.h"
 #include "documents/DocumentStorage.h"
+#include "support/WorkHistory.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
     NameApplication();
     try {
         QDir(CompanyFolder()).removeRecursively();
+        if (argc > 1)
+            WorkHistory::Use(QByteArray(argv[1]).toInt());
         AppState state;
         PrepareApplicationData(state);
         {
@@ -59,6 +63,9 @@ int main(int argc, char** argv)
         std::printf("%d\n", document.Header.InvNumber);
     } catch (const VelmarError& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.text()));
+        return 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
     return 0;

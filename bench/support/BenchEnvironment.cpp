@@ -3,11 +3,13 @@
 #include "platform/AppPaths.h"
 #include "documents/AppState.h"
 #include "app/Startup.h"
+#include "support/WorkHistory.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 namespace BenchEnvironment {
 
@@ -26,6 +28,13 @@ void freshDatabase()
     QDir(CompanyFolder()).removeRecursively();
     AppState state;
     PrepareApplicationData(state);
+}
+
+void bothHistories(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("documents")
+        ->Arg(WorkHistory::kThreeYears.documents)
+        ->Arg(WorkHistory::kThirtyYears.documents);
 }
 
 } // namespace BenchEnvironment

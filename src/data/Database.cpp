@@ -172,11 +172,11 @@ double Statement::columnReal(int column) const
 
 QString Statement::columnText(int column) const
 {
-    const void* data = sqlite3_column_text16(m_handle, column);
+    // Text is kept as UTF-8; reading it so spares the engine a converted copy per value.
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_handle, column));
     if (!data)
         return QString();
-    const int bytes = sqlite3_column_bytes16(m_handle, column);
-    return QString(reinterpret_cast<const QChar*>(data), bytes / int(sizeof(QChar)));
+    return QString::fromUtf8(data, sqlite3_column_bytes(m_handle, column));
 }
 
 bool Statement::columnFlag(int column) const
@@ -200,7 +200,9 @@ Connection::~Connection()
 
 void Connection::connect(bool create)
 {
-    int flags = SQLITE_OPEN_READWRITE;
+    // A connection lives in the one thread of the operation that made it, so the engine
+    // need not lock it around every call.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (create)
         flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_handle, flags, nullptr);

@@ -39,6 +39,29 @@ const std::vector<AdditionDefinition>& DatabaseAdditions()
          QStringLiteral("CREATE TABLE tblRegionalFormats(intRegionalFormatsID INTEGER PRIMARY KEY,"
                         "strRegion TEXT,strShortDateFormat TEXT,strLongTimeFormat TEXT,"
                         "strDecimalSeparator TEXT,strCurrencyFormat TEXT,intFormatsSource INTEGER);")},
+        // A saved document is found by its number: its header, its work sheets and its
+        // frozen prices, when it is loaded, saved, deleted, converted or asked for. Rows
+        // of one number come back in row order, as a scan gives them. The headers' index
+        // also holds every column the document lists show and search, so a search walks
+        // it, in about the file's order, instead of the much wider rows.
+        {QStringLiteral("idxInvHeaderList"),
+         QStringLiteral("CREATE INDEX idxInvHeaderList ON tblInvHeader(intInvNumber,strInvName,strCustFullName,"
+                        "strCustCmpnyName,strInvTotal,strPaidInFull,strRecurring);")},
+        // The recurring invoices and the unpaid ones (the main window's button and home
+        // page, after every window) by their flags and kind, with what the home page shows.
+        {QStringLiteral("idxInvHeaderFlags"),
+         QStringLiteral("CREATE INDEX idxInvHeaderFlags ON tblInvHeader(strRecurring,strPaidInFull,strInvName,"
+                        "intInvNumber,strCustFullName,strCustCmpnyName,strInvDate,strInvTotal);")},
+        {QStringLiteral("idxInvDataNumber"),
+         QStringLiteral("CREATE INDEX idxInvDataNumber ON tblInvData(intInvNumber);")},
+        {QStringLiteral("idxSavedPricesNumber"),
+         QStringLiteral("CREATE INDEX idxSavedPricesNumber ON tblSavedPrices(intPrcItemInvNum);")},
+        // The planner reads a year, or some days of one.
+        {QStringLiteral("idxPlannerDay"),
+         QStringLiteral("CREATE INDEX idxPlannerDay ON tblPlanner(intActYear,intActDayOfYear);")},
+        // An activity's day rows are replaced and removed by its master number.
+        {QStringLiteral("idxPlannerMaster"),
+         QStringLiteral("CREATE INDEX idxPlannerMaster ON tblPlanner(intActMasterID);")},
     };
     return additions;
 }

@@ -51,20 +51,3 @@ int MaintenanceListModel::columnWidth(int column)
     static const int widths[] = {80, 125, 160, 160, 100, 80};
     return column >= 0 && column < ColumnCount ? widths[column] : 0;
 }
-
-int MaintenanceListFeed::rowCount() const
-{
-    return m_model.rowCount();
-}
-
-QStringList MaintenanceListFeed::columnNames() const
-{
-    return FeedColumnNames(FeedNames::InvMaintenance);
-}
-
-QString MaintenanceListFeed::value(int row, const QString& column) const
-{
-    static const QStringList names = FeedColumnNames(FeedNames::InvMaintenance);
-    const int index = int(names.indexOf(column));
-    return index < 0 ? QString() : m_model.cellText(row, index);
-}

@@ -2,23 +2,10 @@
 
 #include "catalogs/CatalogListModel.h"
 #include "maintenance/MaintenanceSearch.h"
-#include "data/DataFeed.h"
+#include "data/FeedColumns.h"
+#include "data/ListCellFeed.h"
 
 #include <vector>
-
-class MaintenanceListModel;
-
-// The document list report's rows: one per list row, the six cells left to right.
-class MaintenanceListFeed : public DataFeed {
-public:
-    explicit MaintenanceListFeed(const MaintenanceListModel& model) : m_model(model) {}
-    int rowCount() const override;
-    QStringList columnNames() const override;
-    QString value(int row, const QString& column) const override;
-
-private:
-    const MaintenanceListModel& m_model;
-};
 
 // The documents a maintenance search found, as the list shows them.
 class MaintenanceListModel : public CatalogListModel {
@@ -45,5 +32,7 @@ public:
 
 private:
     std::vector<Maintenance::Row> m_rows;
-    MaintenanceListFeed m_feed{*this};
+    // The document list report's rows: one per list row, the six cells left to right.
+    ListCellFeed m_feed{FeedNames::InvMaintenance, [this] { return rowCount(); },
+                        [this](int row, int column) { return cellText(row, column); }};
 };

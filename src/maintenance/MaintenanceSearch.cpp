@@ -1,6 +1,7 @@
 #include "maintenance/MaintenanceSearch.h"
 
 #include "data/Database.h"
+#include "data/RowOrder.h"
 #include "documents/DocumentType.h"
 
 #include <QVariant>
@@ -58,23 +59,25 @@ QString BeginsWith(const QString& text)
     return pattern + QLatin1Char('%');
 }
 
-// The base condition of a maintenance type, without a kind choice.
+// The base condition of a maintenance type, without a kind choice. Kind names begin
+// with their upper-cased name in any case (BEGINS_UPPER compares as UPPER(...) LIKE
+// 'NAME%' does, without copying every row's text).
 QString BaseCondition(int type)
 {
     switch (type) {
     case ViewUnpaid:
     case MarkPaidInFull:
-        return QStringLiteral("strPaidInFull = 0 AND strRecurring = 0 AND UPPER(strInvName) LIKE 'INVOICE%'");
-    case EstimateToWorkOrder: return QStringLiteral("UPPER(strInvName) LIKE 'ESTIMATE%'");
+        return QStringLiteral("strPaidInFull = 0 AND strRecurring = 0 AND BEGINS_UPPER(strInvName, 'INVOICE')");
+    case EstimateToWorkOrder: return QStringLiteral("BEGINS_UPPER(strInvName, 'ESTIMATE')");
     case EstimateOrWorkOrderToInvoice:
-        return QStringLiteral("(UPPER(strInvName) LIKE 'WORK ORDER%' OR UPPER(strInvName) LIKE 'ESTIMATE%')");
-    case ChangeOrderToInvoice: return QStringLiteral("UPPER(strInvName) LIKE 'CHANGE ORDER%'");
-    case InvoiceToCredit: return QStringLiteral("strRecurring = 0 AND UPPER(strInvName) LIKE 'INVOICE%'");
+        return QStringLiteral("(BEGINS_UPPER(strInvName, 'WORK ORDER') OR BEGINS_UPPER(strInvName, 'ESTIMATE'))");
+    case ChangeOrderToInvoice: return QStringLiteral("BEGINS_UPPER(strInvName, 'CHANGE ORDER')");
+    case InvoiceToCredit: return QStringLiteral("strRecurring = 0 AND BEGINS_UPPER(strInvName, 'INVOICE')");
     case PastDueNotice:
     case AddToRecurring:
-        return QStringLiteral("strRecurring = 0 AND strPaidInFull = 0 AND UPPER(strInvName) LIKE 'INVOICE%'");
+        return QStringLiteral("strRecurring = 0 AND strPaidInFull = 0 AND BEGINS_UPPER(strInvName, 'INVOICE')");
     case RemoveFromRecurring:
-    case ViewRecurring: return QStringLiteral("strRecurring <> 0 AND UPPER(strInvName) LIKE 'INVOICE%'");
+    case ViewRecurring: return NotZeroFlag("strRecurring") + QStringLiteral(" AND BEGINS_UPPER(strInvName, 'INVOICE')");
     default: return QString();
     }
 }
@@ -155,7 +158,7 @@ QString InfoText(const QString& paidInFull, const QString& recurring)
 std::vector<Row> QuerySavedInvoices(int type, int search, const QString& text)
 {
     QString sql = QStringLiteral("SELECT intInvNumber,strCustCmpnyName,strCustFullName,strInvName,"
-                                 "strPaidInFull,strInvTotal,strRecurring FROM tblInvHeader");
+                                 "strPaidInFull,strInvTotal,strRecurring,intInvDataHeaderID FROM tblInvHeader");
     std::vector<QVariant> values;
     QStringList conditions;
     const QString base = BaseCondition(type);
@@ -170,24 +173,23 @@ std::vector<Row> QuerySavedInvoices(int type, int search, const QString& text)
             values.emplace_back(BeginsWith(text));
             break;
         case ByFullName:
-            conditions << QStringLiteral("UPPER(strCustFullName) LIKE ? ESCAPE '\\'");
-            values.emplace_back(BeginsWith(text.toUpper()));
+            conditions << QStringLiteral("BEGINS_UPPER(strCustFullName, ?)");
+            values.emplace_back(text.toUpper());
             break;
         case ByCompany:
-            conditions << QStringLiteral("UPPER(strCustCmpnyName) LIKE ? ESCAPE '\\'");
-            values.emplace_back(BeginsWith(text.toUpper()));
+            conditions << QStringLiteral("BEGINS_UPPER(strCustCmpnyName, ?)");
+            values.emplace_back(text.toUpper());
             break;
         default:
             break;
         }
     } else if ((type == ViewAll || type == Delete) && search > 0) {
         // A kind chosen by name.
-        conditions = QStringList{QStringLiteral("UPPER(strInvName) LIKE ?")};
-        values.emplace_back(DocumentType::Name(search - 1).toUpper() + QLatin1Char('%'));
+        conditions = QStringList{QStringLiteral("BEGINS_UPPER(strInvName, ?)")};
+        values.emplace_back(DocumentType::Name(search - 1).toUpper());
     } else if (type == EstimateOrWorkOrderToInvoice && search > 0) {
-        conditions = QStringList{QStringLiteral("UPPER(strInvName) LIKE ?")};
-        values.emplace_back(DocumentType::Name(search == 1 ? DocumentType::Estimate : DocumentType::WorkOrder).toUpper()
-                            + QLatin1Char('%'));
+        conditions = QStringList{QStringLiteral("BEGINS_UPPER(strInvName, ?)")};
+        values.emplace_back(DocumentType::Name(search == 1 ? DocumentType::Estimate : DocumentType::WorkOrder).toUpper());
     }
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
@@ -197,6 +199,7 @@ std::vector<Row> QuerySavedInvoices(int type, int search, const QString& text)
     Statement& query = db.prepare(sql);
     query.bindAll(values);
     std::vector<Row> rows;
+    std::vector<qint64> rowIds;
     while (query.next()) {
         Row row;
         row.Number = int(query.columnInt(0));
@@ -206,21 +209,40 @@ std::vector<Row> QuerySavedInvoices(int type, int search, const QString& text)
         row.Total = query.columnText(5);
         row.Info = InfoText(query.columnText(4), query.columnText(6));
         rows.push_back(std::move(row));
+        rowIds.push_back(query.columnInt(7));
     }
+    PutInRowOrder(rows, rowIds);
     return rows;
 }
 
 std::vector<DocumentSummary> UnpaidInvoices()
 {
-    // The unpaid list's own condition, so both always agree on what is unpaid.
-    const QString sql = QStringLiteral("SELECT ") + QLatin1String(kDocumentSummaryColumns)
-                        + QStringLiteral(" FROM tblInvHeader WHERE ") + BaseCondition(ViewUnpaid) + QLatin1Char(';');
+    // The unpaid list's own condition, so both always agree on what is unpaid, read in
+    // three parts the index on the flags and the kind finds directly instead of walking
+    // every unpaid estimate and order: a kind that upper-cases to begin with "INVOICE"
+    // begins with "I" or "i", or with something beyond ASCII that may upper-case to "I"
+    // (from DEL on, in the binary order of UTF-8; a blob sorts after every text).
+    const QString part = QStringLiteral("SELECT ") + QLatin1String(kDocumentSummaryColumns)
+                         + QStringLiteral(",intInvDataHeaderID FROM tblInvHeader WHERE ") + BaseCondition(ViewUnpaid);
+    const QString sql = part + QStringLiteral(" AND strInvName >= 'I' AND strInvName < 'J' UNION ALL ") + part
+                        + QStringLiteral(" AND strInvName >= 'i' AND strInvName < 'j' UNION ALL ") + part
+                        + QStringLiteral(" AND strInvName >= ?;");
     Connection db = OpenDatabase();
     Statement& query = db.prepare(sql);
+    query.bind(1, QString(QChar(0x7F)));
     std::vector<DocumentSummary> invoices;
-    while (query.next())
+    std::vector<qint64> rowIds;
+    while (query.next()) {
         invoices.push_back(ReadDocumentSummary(query));
+        rowIds.push_back(query.columnInt(6));
+    }
+    PutInRowOrder(invoices, rowIds);
     return invoices;
+}
+
+QString NotZeroFlag(const char* column)
+{
+    return QStringLiteral("(%1 < '0' OR %1 > '0')").arg(QLatin1String(column));
 }
 
 } // namespace Maintenance

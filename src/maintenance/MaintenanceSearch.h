@@ -53,12 +53,17 @@ struct Row {
 QString InfoText(const QString& paidInFull, const QString& recurring);
 
 // Runs the search of a maintenance type, a search type and the search text, on its own
-// connection; rows come in the order the database returns them. The text is matched as
-// typed from the start of the field: quotes, '%' and '_' are plain characters.
+// connection; rows come in the order of the file (a scan's order, whatever index the
+// search walks). The text is matched as typed from the start of the field: quotes, '%'
+// and '_' are plain characters.
 std::vector<Row> QuerySavedInvoices(int type, int search, const QString& text);
 
 // The invoices the "View\Edit\Print Unpaid Invoices" list holds (neither paid in full nor
-// recurring), with their dates, in the order the database returns them.
+// recurring), with their dates, in the list's order.
 std::vector<DocumentSummary> UnpaidInvoices();
+
+// A flag column that is not "0" (compared as `column <> 0` compares), written as the two
+// ranges an index on the column finds without walking the rows that hold "0".
+QString NotZeroFlag(const char* column);
 
 } // namespace Maintenance

@@ -4,6 +4,8 @@
 #include "platform/Clock.h"
 #include "platform/Regional.h"
 #include "data/Database.h"
+#include "data/RowOrder.h"
+#include "maintenance/MaintenanceSearch.h"
 #include "documents/DocumentStorage.h"
 
 namespace {
@@ -13,11 +15,16 @@ constexpr int kDocumentMode = 1;
 std::vector<int> QueryRecurringNumbers()
 {
     Connection db = OpenDatabase();
-    Statement& rows = db.prepare(QStringLiteral(
-        "SELECT intInvNumber FROM tblInvHeader WHERE strRecurring <> 0 AND UPPER(strInvName) LIKE 'INVOICE%';"));
+    Statement& rows = db.prepare(QStringLiteral("SELECT intInvNumber,intInvDataHeaderID FROM tblInvHeader WHERE ")
+                                 + Maintenance::NotZeroFlag("strRecurring")
+                                 + QStringLiteral(" AND BEGINS_UPPER(strInvName, 'INVOICE');"));
     std::vector<int> numbers;
-    while (rows.next())
+    std::vector<qint64> rowIds;
+    while (rows.next()) {
         numbers.push_back(int(rows.columnInt(0)));
+        rowIds.push_back(rows.columnInt(1));
+    }
+    PutInRowOrder(numbers, rowIds);
     return numbers;
 }
 

@@ -1,6 +1,7 @@
 #include "maintenance/RecurringStatus.h"
 
 #include "data/Database.h"
+#include "maintenance/MaintenanceSearch.h"
 
 QString ReadRecurringLastPrinted()
 {
@@ -14,9 +15,10 @@ QString ReadRecurringLastPrinted()
 int CountRecurringInvoices()
 {
     Connection db = OpenDatabase();
-    Statement& rows = db.prepare(QStringLiteral(
-        "SELECT intInvNumber FROM tblInvHeader WHERE strRecurring <> ? AND UPPER(strInvName) LIKE ?;"));
-    rows.bindAll({QStringLiteral("0"), QStringLiteral("INVOICE%")});
+    Statement& rows = db.prepare(QStringLiteral("SELECT intInvNumber FROM tblInvHeader WHERE ")
+                                 + Maintenance::NotZeroFlag("strRecurring")
+                                 + QStringLiteral(" AND BEGINS_UPPER(strInvName, ?);"));
+    rows.bind(1, QStringLiteral("INVOICE"));
     int count = 0;
     while (rows.next())
         ++count;

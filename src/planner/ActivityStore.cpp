@@ -3,6 +3,7 @@
 #include "platform/Regional.h"
 #include "data/Database.h"
 
+#include <QHash>
 #include <algorithm>
 #include <map>
 
@@ -79,10 +80,20 @@ std::vector<ActivityRow> OrderListed(const DayRange& range, const DayMarks& mark
         QDateTime key;
         ActivityRow* row;
     };
+    // The rows of an activity of several days share their texts; each is read once.
+    QHash<QString, QDateTime> read;
+    const auto readOnce = [&read](const QString& text) {
+        auto found = read.constFind(text);
+        if (found == read.constEnd())
+            found = read.insert(text, Regional::ParseDateTime(text));
+        return *found;
+    };
     std::vector<Keyed> keyed;
     keyed.reserve(list.size());
     for (ActivityRow& row : list) {
-        QDateTime start = Regional::ParseDateTime(row.startText);
+        row.start = readOnce(row.startText);
+        row.end = readOnce(row.endText);
+        QDateTime start = row.start;
         if (start.isValid() && view != PlannerView::Day)
             start = Regional::WallClock(start.date());
         keyed.push_back({start.isValid(), start, &row});
@@ -119,25 +130,6 @@ DayMarks SearchPlannerActivity(int year)
     return marks;
 }
 
-YearActivities ReadYearActivities(int year)
-{
-    YearActivities found;
-    found.year = year;
-    Connection db = OpenDatabase();
-    // The last column marks priority exactly as the marks of SearchPlannerActivity do.
-    Statement& rows = db.prepare(QString::fromLatin1(kRowColumns).replace(
-                                     QStringLiteral(" FROM"), QStringLiteral(",strActPriority <> '0' FROM"))
-                                 + QStringLiteral("WHERE intActYear = ?;"));
-    rows.bind(1, year);
-    found.rows.reserve(1024);
-    while (rows.next()) {
-        ActivityRow row = ReadRow(rows);
-        Mark(found.marks, row.dayOfYear, rows.columnInt(9) != 0);
-        found.rows.push_back(std::move(row));
-    }
-    return found;
-}
-
 std::vector<ActivityRow> ListActivities(const DayRange& range, const DayMarks& marks, PlannerView view)
 {
     if (!ValidRange(range))
@@ -157,22 +149,13 @@ std::vector<ActivityRow> ListActivities(const DayRange& range, const DayMarks& m
     return OrderListed(range, marks, byDay, view);
 }
 
-std::vector<ActivityRow> ListActivities(const DayRange& range, const YearActivities& year, PlannerView view)
-{
-    if (!ValidRange(range) || range.first.year() != year.year)
-        return {};
-    const int first = range.first.dayOfYear();
-    const int last = range.last.dayOfYear();
-    std::map<int, std::vector<ActivityRow>> byDay;
-    for (const ActivityRow& row : year.rows)
-        if (row.dayOfYear >= first && row.dayOfYear <= last)
-            byDay[row.dayOfYear].push_back(row);
-    return OrderListed(range, year.marks, byDay, view);
-}
-
 QString ListDateTimeText(const QString& storedText)
 {
-    const QDateTime moment = Regional::ParseDateTime(storedText);
+    return ListDateTimeText(Regional::ParseDateTime(storedText), storedText);
+}
+
+QString ListDateTimeText(const QDateTime& moment, const QString& storedText)
+{
     if (!moment.isValid())
         return storedText;
     const QLocale locale = Regional::Locale();

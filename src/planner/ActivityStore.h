@@ -23,6 +23,8 @@ struct TrecActivityEdit {
 struct ActivityRow {
     QString startText;  // stored start of the whole activity
     QString endText;
+    QDateTime start;    // both as read when listed; invalid when they cannot be read
+    QDateTime end;
     QDate listedDay;    // the day this row stands for
     QString activity;
     QString note;
@@ -36,25 +38,16 @@ struct ActivityRow {
 // The days of a year that have activity rows, and those with a high-priority one.
 DayMarks SearchPlannerActivity(int year);
 
-// The rows of the marked days of the range, in day order, then sorted by the stored
-// start of their activity: by date and time in the day view, by date alone otherwise.
-// Rows whose start cannot be read sort after the others.
+// The rows of the marked days of the range (one month at most), in day order, then
+// sorted by the stored start of their activity: by date and time in the day view, by
+// date alone otherwise. Rows whose start cannot be read sort after the others.
 std::vector<ActivityRow> ListActivities(const DayRange& range, const DayMarks& marks, PlannerView view);
-
-// Every row of a year with the marks of its days, read in one pass, so the planner
-// moves between the days and months of a year without reading the table again.
-struct YearActivities {
-    int year = 0;
-    DayMarks marks;
-    std::vector<ActivityRow> rows;
-};
-YearActivities ReadYearActivities(int year);
-// As above, from the rows of the range's year; empty for a range in another year.
-std::vector<ActivityRow> ListActivities(const DayRange& range, const YearActivities& year, PlannerView view);
 
 // The list's text of a stored date-time: short date, a blank and short time. A text
 // that cannot be read is shown as it is stored.
 QString ListDateTimeText(const QString& storedText);
+// The same of a text already read (`moment`, invalid when it could not be read).
+QString ListDateTimeText(const QDateTime& moment, const QString& storedText);
 
 // The editor's record of a list row. Raises ConversionError when the start, the end or
 // the priority cannot be read.

@@ -1,5 +1,14 @@
 #include "reports/ReportListModel.h"
 
+#include "data/FeedColumns.h"
+
+ReportListModel::ReportListModel(QObject* parent)
+    : QAbstractTableModel(parent),
+      m_feed(FeedNames::Reports, [this] { return rowCount(); },
+             [this](int row, int column) { return printedCell(row, column); })
+{
+}
+
 void ReportListModel::setReport(std::vector<ReportRow> rows, const ReportColumnLayout& columns)
 {
     beginResetModel();
@@ -23,7 +32,7 @@ QVariant ReportListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= int(m_rows.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return m_rows[size_t(index.row())].cells[size_t(index.column())];
+        return m_rows[size_t(index.row())].cell(index.column());
     if (role == Qt::TextAlignmentRole && index.column() >= ReportCol::Tax1 && index.column() <= ReportCol::SalesTotal)
         return int(Qt::AlignRight | Qt::AlignVCenter);
     return {};
@@ -42,14 +51,22 @@ QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, i
     return {};
 }
 
+QString ReportListModel::printedCell(int row, int column) const
+{
+    if (row < 0 || row >= int(m_rows.size()) || column < 0 || column >= kReportShownColumns
+        || !m_columns.shown(column))
+        return QString();
+    return m_rows[size_t(row)].cell(column);
+}
+
 std::vector<QStringList> ReportListModel::printedRows() const
 {
     std::vector<QStringList> printed;
     printed.reserve(m_rows.size());
-    for (const ReportRow& row : m_rows) {
+    for (int row = 0; row < int(m_rows.size()); ++row) {
         QStringList cells;
         for (int column = 0; column < kReportShownColumns; ++column)
-            cells << (m_columns.shown(column) ? row.cells[size_t(column)] : QString());
+            cells << printedCell(row, column);
         printed.push_back(std::move(cells));
     }
     return printed;

@@ -2,6 +2,7 @@
 
 #include "reports/ReportColumns.h"
 #include "reports/ReportRows.h"
+#include "data/ListCellFeed.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -11,7 +12,7 @@
 class ReportListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit ReportListModel(QObject* parent = nullptr);
 
     void setReport(std::vector<ReportRow> rows, const ReportColumnLayout& columns);
     const std::vector<ReportRow>& rows() const { return m_rows; }
@@ -19,6 +20,9 @@ public:
     // The rows as the printed report takes them: the seven shown cells, left to right,
     // empty where a column is hidden.
     std::vector<QStringList> printedRows() const;
+    QString printedCell(int row, int column) const;
+    // The same rows for the print service, read when it prints.
+    DataFeed* feed() { return &m_feed; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -28,4 +32,5 @@ public:
 private:
     std::vector<ReportRow> m_rows;
     ReportColumnLayout m_columns;
+    ListCellFeed m_feed;
 };

@@ -11,16 +11,11 @@ double Sum(const std::array<double, 3>& values)
     return values[0] + values[1] + values[2];
 }
 
-QString Money(double amount)
-{
-    return Regional::CurrencyText(amount);
-}
-
 // Fills the three tax cells.
 void SetTaxCells(ReportRow& row, const std::array<double, 3>& taxes)
 {
     for (int i = 0; i < 3; ++i)
-        row.cells[size_t(ReportCol::Tax1 + i)] = Money(taxes[size_t(i)]);
+        row.amounts[size_t(ReportCol::Tax1 + i)] = taxes[size_t(i)];
 }
 
 ReportRow StartRow(const MonthlyTotals& totals, ReportRow::Part part, const QString& sortDate)
@@ -48,18 +43,18 @@ void AddMonth(std::vector<ReportRow>& rows, const MonthlyTotals& totals, ReportK
         ReportRow row = StartRow(totals, ReportRow::Part::Month, sortDate);
         switch (kind) {
         case ReportKind::SalesAndTax:
-            row.cells[ReportCol::TaxTotal] = Money(allTax);
-            row.cells[ReportCol::SalesTotal] = Money(allSales);
+            row.amounts[ReportCol::TaxTotal] = allTax;
+            row.amounts[ReportCol::SalesTotal] = allSales;
             row.taxTotal = Regional::RoundForDisplay(allTax);
             row.salesTotal = Regional::RoundForDisplay(allSales);
             break;
         case ReportKind::Sales:
-            row.cells[ReportCol::SalesTotal] = Money(allSales);
+            row.amounts[ReportCol::SalesTotal] = allSales;
             row.salesTotal = Regional::RoundForDisplay(allSales);
             break;
         case ReportKind::Tax:
             // The tax-only report carries its tax total in the last column.
-            row.cells[ReportCol::SalesTotal] = Money(allTax);
+            row.amounts[ReportCol::SalesTotal] = allTax;
             row.taxTotal = Regional::RoundForDisplay(allTax);
             break;
         }
@@ -81,18 +76,18 @@ void AddMonth(std::vector<ReportRow>& rows, const MonthlyTotals& totals, ReportK
         switch (kind) {
         case ReportKind::SalesAndTax:
             SetTaxCells(row, part.taxes);
-            row.cells[ReportCol::TaxTotal] = Money(tax);
-            row.cells[ReportCol::SalesTotal] = Money(part.sales);
+            row.amounts[ReportCol::TaxTotal] = tax;
+            row.amounts[ReportCol::SalesTotal] = part.sales;
             row.taxTotal = Regional::RoundForDisplay(tax);
             row.salesTotal = Regional::RoundForDisplay(part.sales);
             break;
         case ReportKind::Sales:
-            row.cells[ReportCol::SalesTotal] = Money(part.sales);
+            row.amounts[ReportCol::SalesTotal] = part.sales;
             row.salesTotal = Regional::RoundForDisplay(part.sales);
             break;
         case ReportKind::Tax:
             SetTaxCells(row, part.taxes);
-            row.cells[ReportCol::SalesTotal] = Money(tax);
+            row.amounts[ReportCol::SalesTotal] = tax;
             row.taxTotal = Regional::RoundForDisplay(tax);
             break;
         }
@@ -101,6 +96,14 @@ void AddMonth(std::vector<ReportRow>& rows, const MonthlyTotals& totals, ReportK
 }
 
 } // namespace
+
+QString ReportRow::cell(int column) const
+{
+    if (column < 0 || column >= kReportColumnCount)
+        return QString();
+    const std::optional<double>& amount = amounts[size_t(column)];
+    return amount ? Regional::CurrencyText(*amount) : cells[size_t(column)];
+}
 
 QString MonthCaption(const QDate& month)
 {

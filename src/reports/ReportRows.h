@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The three reports of the window: 1 sales and tax, 2 sales, 3 tax.
@@ -17,17 +18,24 @@ inline constexpr int kReportColumnCount = 8;
 // The columns that are shown and printed.
 inline constexpr int kReportShownColumns = 7;
 
-// One row of the list: its cells as shown, and the amounts behind its two totals so the
-// chart draws what the list says.
+// One row of the list: its cells, and the amounts behind its two totals so the chart
+// draws what the list says.
 struct ReportRow {
     enum class Part { Month, Labor, Material };
 
     QDate month;
     Part part = Part::Month;
+    // The texts of the caption, type and sort date columns.
     std::array<QString, kReportColumnCount> cells;
+    // The amounts of the amount columns. Their currency texts are made when a cell is
+    // shown or printed: a report of many years holds thousands, and a screen a few dozen.
+    std::array<std::optional<double>, kReportColumnCount> amounts;
     // Rounded as shown; zero where the row shows no such total.
     double salesTotal = 0;
     double taxTotal = 0;
+
+    // The text of a column as the list shows it.
+    QString cell(int column) const;
 };
 
 // The rows of a report, oldest month first, a month's labor row before its material row.

@@ -7,6 +7,7 @@
 #include "documents/DocumentStorage.h"
 #include "documents/Totals.h"
 #include "planner/ActivityStore.h"
+#include "planner/PlannerViews.h"
 #include "app/gui/PdfCommand.h"
 #include "printing/PrintTestSupport.h"
 #include "support/TestEnvironment.h"
@@ -235,11 +236,15 @@ private slots:
 
         // Every planner row opens.
         for (int year : {2026, 2027}) {
-            for (const ActivityRow& row : ReadYearActivities(year).rows) {
-                const TrecActivityEdit activity = ActivityOfRow(row);
-                QVERIFY(activity.start.isValid());
-                if (row.activity == QLatin1String("Paint the hall"))
-                    QCOMPARE(activity.start, Regional::WallClock(QDate(2026, 12, 14), QTime(9, 0)));
+            const DayMarks marks = SearchPlannerActivity(year);
+            for (int month = 1; month <= 12; ++month) {
+                const DayRange range = ViewRange(QDate(year, month, 1), PlannerView::Month);
+                for (const ActivityRow& row : ListActivities(range, marks, PlannerView::Month)) {
+                    const TrecActivityEdit activity = ActivityOfRow(row);
+                    QVERIFY(activity.start.isValid());
+                    if (row.activity == QLatin1String("Paint the hall"))
+                        QCOMPARE(activity.start, Regional::WallClock(QDate(2026, 12, 14), QTime(9, 0)));
+                }
             }
         }
         // And the clean-up on closing removes what ended more than 30 days ago.

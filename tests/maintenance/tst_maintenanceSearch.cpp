@@ -1,5 +1,6 @@
 #include "maintenance/MaintenanceActions.h"
 #include "maintenance/MaintenanceSearch.h"
+#include "maintenance/RecurringRun.h"
 #include "support/TestEnvironment.h"
 #include "MaintenanceFixtures.h"
 
@@ -122,6 +123,65 @@ private slots:
         QFETCH(QList<int>, numbers);
         saveMixedDocuments();
         QCOMPARE(Found(type, search), numbers);
+    }
+
+    // Lists show documents in the order they were first saved, as a scan of the file gives
+    // them, whatever their numbers and whatever index the search walks.
+    void listsKeepTheOrderOfTheFile_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("search");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("numbers");
+        const QList<int> all{900, 650, 700, 550, 800, 750};
+        QTest::newRow("all types") << 0 << 0 << QString() << all;
+        QTest::newRow("invoices by name") << 0 << 4 << QString() << all;
+        QTest::newRow("customer name") << 0 << 8 << QStringLiteral("jane") << all;
+        QTest::newRow("number") << 0 << 7 << QString() << all;
+        QTest::newRow("unpaid") << 1 << 0 << QString() << QList<int>{900, 700, 800};
+        QTest::newRow("recurring") << 11 << 0 << QString() << QList<int>{650, 550, 750};
+    }
+    void listsKeepTheOrderOfTheFile()
+    {
+        QFETCH(int, type);
+        QFETCH(int, search);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, numbers);
+        for (const int number : {900, 650, 700, 550, 800, 750}) {
+            Saved saved{QStringLiteral("Invoice"), number};
+            saved.recurring = number % 100 == 50;
+            Save(state, saved);
+        }
+        QCOMPARE(Found(type, search, text), numbers);
+        // The recurring run issues them in the same order.
+        const std::vector<int> recurring = QueryRecurringNumbers();
+        QCOMPARE(QList<int>(recurring.begin(), recurring.end()), (QList<int>{650, 550, 750}));
+    }
+
+    // The home page's unpaid invoices are the unpaid list's, whatever the case of their
+    // kind and whatever the kind begins with, in the list's order.
+    void unpaidInvoicesAreTheUnpaidList()
+    {
+        const QStringList kinds{QStringLiteral("Invoice"), QStringLiteral("Estimate"), QStringLiteral("INVOICE"),
+                                QStringLiteral("invoice 2"), QStringLiteral("\u0131nvoice"), QStringLiteral("Invoiced"),
+                                QStringLiteral("Credit"), QStringLiteral("\u00c9stimate"), QStringLiteral("In voice"),
+                                QStringLiteral("jInvoice")};
+        int number = 900;
+        for (const QString& kind : kinds) {
+            Save(state, {QStringLiteral("Invoice"), number});
+            OpenDatabase().exec(QStringLiteral("UPDATE tblInvHeader SET strInvName = ? WHERE intInvNumber = ?;"),
+                                {kind, number});
+            number -= 10;
+        }
+        Save(state, {QStringLiteral("Invoice"), 700, QStringLiteral("3/14/2011"), QStringLiteral("Jane Doe"),
+                     QStringLiteral("Harbor Homes"), true});
+        // Dotless i upper-cases to I: "ınvoice" is an invoice, as UPPER(...) LIKE 'INVOICE%' finds.
+        const QList<int> unpaid{900, 880, 870, 860, 850};
+        QCOMPARE(Found(Maintenance::ViewUnpaid, 0), unpaid);
+        QList<int> home;
+        for (const DocumentSummary& invoice : Maintenance::UnpaidInvoices())
+            home << invoice.InvNumber;
+        QCOMPARE(home, unpaid);
     }
 
     void rowsShowTheStoredCells()

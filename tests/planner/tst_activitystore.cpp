@@ -224,8 +224,9 @@ private slots:
         QCOMPARE(listMonth(QDate(2011, 3, 1)).size(), size_t(5));
     }
 
-    // The planner lists from a year read once; it must mark and list exactly as the queries do.
-    void theYearReadOnceMarksAndListsAsTheQueries()
+    // The calendar's marks of a year: every day of an activity, and priority as the stored
+    // text says it.
+    void theYearsMarksFollowItsRows()
     {
         SaveActivity(activity(at(2011, 3, 15, 14), at(2011, 3, 15, 15), QStringLiteral("Afternoon")));
         SaveActivity(activity(at(2011, 3, 14, 9), at(2011, 3, 16, 17), QStringLiteral("Long")));
@@ -238,17 +239,18 @@ private slots:
             "INSERT INTO tblPlanner(intActMasterID,intActYear,intActDayOfYear,strActStartDateTime,strActEndDateTime,"
             "strActivity,strActPriority,strActNote) VALUES (90,2011,80,'3/21/2011 8:00:00 AM','3/21/2011 9:00:00 AM',"
             "'Empty','',''),(91,2011,81,'3/22/2011 8:00:00 AM','3/22/2011 9:00:00 AM','Null',NULL,'');"));
-        const YearActivities year = ReadYearActivities(2011);
         const DayMarks marks = SearchPlannerActivity(2011);
+        QList<int> active;
+        QList<int> priority;
         for (int day = 1; day <= 366; ++day) {
-            QCOMPARE(year.marks.activity[day], marks.activity[day]);
-            QCOMPARE(year.marks.priority[day], marks.priority[day]);
+            if (marks.activity[day])
+                active << day;
+            if (marks.priority[day])
+                priority << day;
         }
-        QVERIFY(year.marks.priority[80] && !year.marks.priority[81]);
-        for (const QDate& day : {QDate(2011, 3, 15), QDate(2011, 3, 22), QDate(2011, 12, 31)})
-            for (PlannerView view : {PlannerView::Day, PlannerView::Week, PlannerView::Month})
-                QCOMPARE(listed(ListActivities(ViewRange(day, view), year, view)), listed(listMonth(day, view)));
-        QVERIFY(ListActivities(ViewRange(QDate(2012, 1, 1), PlannerView::Day), year, PlannerView::Day).empty());
+        QCOMPARE(active, (QList<int>{73, 74, 75, 79, 80, 81, 365}));
+        QCOMPARE(priority, (QList<int>{79, 80}));
+        QVERIFY(SearchPlannerActivity(2012).activity[1]);
     }
 
     void aListedRowOpensAsItsActivity()

@@ -17,8 +17,8 @@ namespace {
 QStringList Cells(const ReportRow& row)
 {
     QStringList out;
-    for (const QString& cell : row.cells)
-        out << cell;
+    for (int column = 0; column < kReportColumnCount; ++column)
+        out << row.cell(column);
     return out;
 }
 
@@ -289,7 +289,7 @@ private slots:
             for (int r = 0; r < perMonth; ++r) {
                 const ReportRow& row = rows[size_t(month * perMonth + r)];
                 shown += row.salesTotal + row.taxTotal;
-                const QString lastCell = row.cells[ReportCol::SalesTotal];
+                const QString lastCell = row.cell(ReportCol::SalesTotal);
                 const double last = kind == ReportKind::Tax ? row.taxTotal : row.salesTotal;
                 QCOMPARE(Regional::CurrencyText(last), lastCell);
             }

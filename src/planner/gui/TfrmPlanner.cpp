@@ -266,12 +266,12 @@ PlannerView TfrmPlanner::view() const
 
 void TfrmPlanner::pSearchPlannerActivity(int year)
 {
-    m_year = ReadYearActivities(year);
+    m_marks = SearchPlannerActivity(year);
 }
 
 void TfrmPlanner::pDrawCalendar()
 {
-    sgCalenderDay->showMonth(BuildCalendar(m_selected, m_year.marks), ShortDayNamesFromSunday(), m_selected.day());
+    sgCalenderDay->showMonth(BuildCalendar(m_selected, m_marks), ShortDayNamesFromSunday(), m_selected.day());
     pSelectDayInPlanner();
 }
 
@@ -288,7 +288,7 @@ void TfrmPlanner::pSelectDayInPlanner()
 void TfrmPlanner::pSHowDayPlannerActivity()
 {
     const PlannerView shown = view();
-    m_rows = ListActivities(ViewRange(m_selected, shown), m_year, shown);
+    m_rows = ListActivities(ViewRange(m_selected, shown), m_marks, shown);
     pSetColumnWidths();
     QList<QTreeWidgetItem*> items;
     items.reserve(int(m_rows.size()));
@@ -299,7 +299,8 @@ void TfrmPlanner::pSHowDayPlannerActivity()
     for (const ActivityRow& row : m_rows) {
         const QString dateText = Regional::FormatShortDate(row.listedDay);
         auto* item = new QTreeWidgetItem(QStringList{
-            row.startText, row.endText, dateText, ListDateTimeText(row.startText), ListDateTimeText(row.endText),
+            row.startText, row.endText, dateText, ListDateTimeText(row.start, row.startText),
+            ListDateTimeText(row.end, row.endText),
             row.activity, row.note, QString::number(row.masterId), QString::number(row.dayOfYear),
             QString::number(row.year), row.priority, QString::number(row.activityId)});
         // Rows alternate, the first in the window colour.

@@ -52,8 +52,7 @@ QButtonGroup* MakeOptions(QGroupBox* box, const QStringList& captions)
 } // namespace
 
 TfrmReport::TfrmReport(AppState& state, QWidget* parent)
-    : CatalogListDialog(parent), m_state(state), m_range(Today()), m_model(new ReportListModel(this)),
-      m_feed(FeedColumnNames(FeedNames::Reports), {})
+    : CatalogListDialog(parent), m_state(state), m_range(Today()), m_model(new ReportListModel(this))
 {
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(QStringLiteral("Reports"));
@@ -242,7 +241,6 @@ void TfrmReport::pVeiwReport()
 
     // An unreadable table leaves an empty list rather than the previous range's rows.
     m_model->setReport({}, m_model->columns());
-    m_feed.setRows({});
     pEnablePrintButtons();
     std::vector<ReportRow> rows = BuildReportRows(QueryMonthlyTotals(m_range.start(), m_range.end()), m_kind,
                                                   m_summarised);
@@ -250,7 +248,6 @@ void TfrmReport::pVeiwReport()
         ReportColumnsFor(m_kind, m_summarised, m_lstReport->viewport()->width(),
                          TaxColumnTitles(m_state.companySettings.InvData.TaxNames));
     m_model->setReport(std::move(rows), columns);
-    m_feed.setRows(m_model->printedRows());
     pSizeColumns();
     m_chart->showData(BuildReportChartData(m_model->rows(), m_kind, m_summarised));
     chartGuard.done = true;

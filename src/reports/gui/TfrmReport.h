@@ -2,8 +2,8 @@
 
 #include "catalogs/ScopedListFeed.h"
 #include "catalogs/gui/CatalogListDialog.h"
-#include "printing/ListFeeds.h"
 #include "reports/ReportRange.h"
+#include "reports/ReportListModel.h"
 #include "reports/ReportRows.h"
 
 struct AppState;
@@ -14,7 +14,6 @@ class QLabel;
 class QPushButton;
 class QTreeView;
 class ReportChart;
-class ReportListModel;
 
 // The monthly sales and tax report: a range of whole months in one of three kinds,
 // summarised or itemised, as a list with a bar chart beside it. Only reads the database;
@@ -59,8 +58,7 @@ private:
     ReportKind m_kind = ReportKind::SalesAndTax;
     bool m_summarised = true;
     ReportListModel* m_model;
-    TableFeed m_feed;
-    ScopedListFeed m_feedInUse{m_state, &m_feed};
+    ScopedListFeed m_feedInUse{m_state, m_model->feed()};
 
     QAction* m_actClose;
     QAction* m_actPrintPreview;
