@@ -17,6 +17,7 @@ struct CommandLineRequest {
         OpenWindows, // no options: the ordinary start
         ShowText,    // --help or --version: print `text` on standard output, exit 0
         WritePdf,    // --pdf NUMBER FILE
+        SendEmail,   // --email NUMBER
         Error,       // wrong arguments: print `text` on standard error, exit kUsageStatus
     };
     Action action = Action::OpenWindows;

@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/MailAttachments.h"
 #include "data/Compaction.h"
 #include "data/DatabaseAdditions.h"
 #include "data/DatabaseCreator.h"
@@ -51,6 +52,8 @@ bool PrepareApplicationData(AppState& state, const StartupHooks& hooks)
         // A file made by an earlier version gains what this one keeps beside its tables.
         UpgradeDatabase(DatabasePath());
     }
+    // A PDF handed to the mail program a week ago has served its message.
+    RemoveOldMailAttachments(QDateTime::currentDateTime());
     state.editorOpen = false;
     state.dataChanged = false;
     LoadCompanySettings(state.companySettings);

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "platform/PromptService.h"
 #include "app/Startup.h"
+#include "app/gui/EmailCommand.h"
 #include "app/gui/PdfCommand.h"
 #include "app/gui/TfrmMain.h"
 #include "platform/gui/TfrmSaving.h"
@@ -52,6 +53,10 @@ int main(int argc, char* argv[])
     case CommandLineRequest::Action::WritePdf: {
         QTextStream errors(stderr);
         return RunPdfCommand(request.documentNumber, request.pdfPath, request.pdfExtras, errors);
+    }
+    case CommandLineRequest::Action::SendEmail: {
+        QTextStream errors(stderr);
+        return RunEmailCommand(request.documentNumber, request.pdfExtras, errors);
     }
     case CommandLineRequest::Action::OpenWindows:
         break;

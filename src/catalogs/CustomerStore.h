@@ -17,12 +17,13 @@ enum class CustomerSearch : int {
     ZipCode = 7,
     CustomerId = 8,
     TaxExempt = 9,
+    Email = 10,
 };
-inline constexpr int kCustomerSearchCount = 10;
+inline constexpr int kCustomerSearchCount = 11;
 
 // The captions of the search types, index for index.
 const QStringList& CustomerSearchNames();
-// Whether a search type reads the search text (types 1 to 8).
+// Whether a search type reads the search text (types 1 to 8 and 10).
 bool CustomerSearchUsesText(CustomerSearch search);
 
 // The ids of the customers a search finds, in the order the database returns them. Text
@@ -36,8 +37,10 @@ std::vector<CustomerListRow> LoadCustomerListRows(const std::vector<qint64>& cus
 // The stored customer, or nothing when no row has that id.
 std::optional<TrecCustomer> LoadCustomer(qint64 customerId);
 
-// Inserts a customer without id (and gives it the new id) or rewrites an existing one.
+// Inserts a customer without id (and gives it the new id) or rewrites an existing one,
+// with its e-mail address, in one transaction.
 void SaveCustomer(TrecCustomer& customer);
 
-// Removes the customer and compacts the file. Saved documents keep their own copy.
+// Removes the customer and its e-mail address and compacts the file. Saved documents
+// keep their own copy.
 void DeleteCustomer(qint64 customerId);

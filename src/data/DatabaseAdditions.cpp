@@ -32,6 +32,13 @@ const std::vector<AdditionDefinition>& DatabaseAdditions()
         {QStringLiteral("tblFormatVersion"),
          QStringLiteral("CREATE TABLE tblFormatVersion(intFormatVersionID INTEGER PRIMARY KEY,"
                         "intFormatVersion INTEGER);")},
+        // A customer's e-mail address, by the customer's id; removed with the customer.
+        {QStringLiteral("tblCustomerEmail"),
+         QStringLiteral("CREATE TABLE tblCustomerEmail(intCustomerID INTEGER PRIMARY KEY,strCustEmail TEXT);")},
+        // The address a document is sent to, by its number: copied from the customer when
+        // one is picked, changed for this document alone, removed with the document.
+        {QStringLiteral("tblInvEmail"),
+         QStringLiteral("CREATE TABLE tblInvEmail(intInvNumber INTEGER PRIMARY KEY,strCustEmail TEXT);")},
     };
     return additions;
 }
@@ -51,13 +58,17 @@ QHash<QString, QString> objectsOf(Connection& db)
 
 } // namespace
 
+bool AdditionPresent(Connection& db, const QString& name)
+{
+    Statement& found = db.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?;"), {name});
+    const bool present = found.columnInt(0) > 0;
+    found.reset();
+    return present;
+}
+
 int StoredFormatVersion(Connection& db)
 {
-    Statement& table = db.exec(QStringLiteral(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'tblFormatVersion';"));
-    const bool present = table.columnInt(0) > 0;
-    table.reset();
-    if (!present)
+    if (!AdditionPresent(db, QStringLiteral("tblFormatVersion")))
         return 0;
     Statement& row = db.exec(QStringLiteral(
         "SELECT intFormatVersion FROM tblFormatVersion WHERE intFormatVersionID = 1;"));

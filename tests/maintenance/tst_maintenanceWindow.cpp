@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(type->toolTip(), QStringLiteral("Select Maintenance Type"));
         auto* search = Find<QComboBox>(&window, "cmboInvSearch");
         QCOMPARE(search->currentText(), QStringLiteral("All Invoice Types"));
-        QCOMPARE(search->count(), 10);
+        QCOMPARE(search->count(), 11);
         QCOMPARE(search->toolTip(), QStringLiteral("Select Search Type"));
         auto* text = Find<QLineEdit>(&window, "txtInvSearch");
         QVERIFY(!text->isEnabled());

@@ -196,6 +196,8 @@ QWidget* TfrmCustomer::buildEditPage()
     m_SpinEditCustDiscount->findChild<QLineEdit*>()->setReadOnly(true);
     SetHint(m_SpinEditCustDiscount, QStringLiteral("Enter Customer Discount Percent"));
 
+    m_txtCustEmail = lineEdit(box, "txtCustEmail", 60, "Enter Customer E-mail Address");
+
     m_txtCustNotes = new QPlainTextEdit(box);
     m_txtCustNotes->setObjectName(QStringLiteral("txtCustNotes"));
     m_txtCustNotes->setTabChangesFocus(true);
@@ -242,6 +244,8 @@ QWidget* TfrmCustomer::buildEditPage()
     grid->addWidget(m_cmbPaymentTerms, 4, 4);
     grid->addWidget(caption(box, "Customer Discount", m_SpinEditCustDiscount), 5, 3);
     grid->addWidget(m_SpinEditCustDiscount, 5, 4, Qt::AlignLeft);
+    grid->addWidget(caption(box, "E-mail", m_txtCustEmail), 6, 3);
+    grid->addWidget(m_txtCustEmail, 6, 4);
     auto* notesLabel = caption(box, "Notes", m_txtCustNotes);
     notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(notesLabel, 8, 0);
@@ -260,7 +264,7 @@ QWidget* TfrmCustomer::buildEditPage()
         m_txtCustCity, m_txtCustState, m_txtCustZipCode, m_txtCustMainPhone,
         m_txtCustExtraPhone1Name, m_txtCustExtraPhone1, m_txtCustExtraPhone2Name,
         m_txtCustExtraPhone2, m_txtCustTaxExemptNumber, m_ckbxTaxExempt, m_cmbPaymentTerms,
-        m_SpinEditCustDiscount, m_txtCustNotes,
+        m_SpinEditCustDiscount, m_txtCustEmail, m_txtCustNotes,
     };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -268,7 +272,8 @@ QWidget* TfrmCustomer::buildEditPage()
     for (QLineEdit* edit : {m_txtCustId, m_txtCustCmpnyName, m_txtCustFrstName, m_txtCustLstName,
                             m_txtCustAddress, m_txtCustCity, m_txtCustState, m_txtCustZipCode,
                             m_txtCustMainPhone, m_txtCustExtraPhone1Name, m_txtCustExtraPhone1,
-                            m_txtCustExtraPhone2Name, m_txtCustExtraPhone2, m_txtCustTaxExemptNumber})
+                            m_txtCustExtraPhone2Name, m_txtCustExtraPhone2, m_txtCustTaxExemptNumber,
+                            m_txtCustEmail})
         connect(edit, &QLineEdit::textChanged, this, &TfrmCustomer::pEnableSavebtn);
     connect(m_ckbxTaxExempt, &QCheckBox::toggled, this, &TfrmCustomer::pEnableSavebtn);
     connect(m_cmbPaymentTerms, &QComboBox::editTextChanged, this, &TfrmCustomer::pEnableSavebtn);
@@ -379,7 +384,8 @@ void TfrmCustomer::clearEditControls()
     for (QLineEdit* edit : {m_txtCustId, m_txtCustCmpnyName, m_txtCustFrstName, m_txtCustLstName,
                             m_txtCustAddress, m_txtCustCity, m_txtCustState, m_txtCustZipCode,
                             m_txtCustMainPhone, m_txtCustExtraPhone1Name, m_txtCustExtraPhone1,
-                            m_txtCustExtraPhone2Name, m_txtCustExtraPhone2, m_txtCustTaxExemptNumber})
+                            m_txtCustExtraPhone2Name, m_txtCustExtraPhone2, m_txtCustTaxExemptNumber,
+                            m_txtCustEmail})
         edit->clear();
     m_ckbxTaxExempt->setChecked(false);
     m_cmbPaymentTerms->setCurrentIndex(-1);
@@ -425,6 +431,7 @@ void TfrmCustomer::showCustomer(const TrecCustomer& c)
     m_ckbxTaxExempt->setChecked(c.TaxExempt);
     m_cmbPaymentTerms->setEditText(c.PaymentTerms);
     m_SpinEditCustDiscount->setValue(c.Discount);
+    m_txtCustEmail->setText(c.Email);
     m_notesLimit->setText(c.Notes);
 }
 
@@ -449,6 +456,7 @@ TrecCustomer TfrmCustomer::customerFromControls() const
     c.PaymentTerms = m_cmbPaymentTerms->currentText();
     c.Discount = m_SpinEditCustDiscount->value();
     c.Notes = m_notesLimit->storedText();
+    c.Email = m_txtCustEmail->text();
     return c;
 }
 

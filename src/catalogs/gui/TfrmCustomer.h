@@ -101,6 +101,7 @@ private:
     QCheckBox* m_ckbxTaxExempt;
     QComboBox* m_cmbPaymentTerms;
     QSpinBox* m_SpinEditCustDiscount;
+    QLineEdit* m_txtCustEmail;
     QPlainTextEdit* m_txtCustNotes;
     PlainTextLimit* m_notesLimit;
 };

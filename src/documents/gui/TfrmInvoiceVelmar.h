@@ -56,6 +56,7 @@ private:
     void pShowPage(bool workSheetPage);
     void actDeleteExecute();
     void actPDFExecute();
+    void actEmailExecute();
     void actPrintPreviewExecute();
     void actPrintExecute();
     void actEditPricesExecute();
@@ -114,6 +115,7 @@ private:
     QAction* actSave;
     QAction* actDelete;
     QAction* actPDF;
+    QAction* actEmail;
     QAction* actPrintPreview;
     QAction* actPrint;
     QAction* actEditPrices;
@@ -130,6 +132,7 @@ private:
     // Project Information page.
     QPushButton* btnAddCustomer;
     QPlainTextEdit* txtCustInformation;
+    QLineEdit* txtCustEmail;
     QComboBox* cmbPaymentTerms;
     QSpinBox* SpinEditCustDiscount;
     QLineEdit* txtCustPO;
