@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "platform/PromptService.h"
 #include "app/Startup.h"
+#include "app/SpreadsheetCommands.h"
 #include "app/gui/EmailCommand.h"
 #include "app/gui/PdfCommand.h"
 #include "app/gui/TfrmMain.h"
@@ -57,6 +58,18 @@ int main(int argc, char* argv[])
     case CommandLineRequest::Action::SendEmail: {
         QTextStream errors(stderr);
         return RunEmailCommand(request.documentNumber, request.pdfExtras, errors);
+    }
+    case CommandLineRequest::Action::Export: {
+        QTextStream errors(stderr);
+        const ExportList list = request.exportList == QLatin1String("report")      ? ExportList::Report
+                                : request.exportList == QLatin1String("documents") ? ExportList::Documents
+                                                                                   : ExportList::Customers;
+        return RunExportCommand(list, request.filePath, request.fromMonth, request.toMonth, errors);
+    }
+    case CommandLineRequest::Action::ImportCustomers: {
+        QTextStream out(stdout);
+        QTextStream errors(stderr);
+        return RunImportCustomersCommand(request.filePath, out, errors);
     }
     case CommandLineRequest::Action::OpenWindows:
         break;

@@ -203,6 +203,65 @@ std::optional<TrecCustomer> LoadCustomer(qint64 customerId)
     return ReadRecord(query);
 }
 
+std::vector<TrecCustomer> LoadCustomers(const std::vector<qint64>& customerIds)
+{
+    std::vector<std::optional<TrecCustomer>> found(customerIds.size());
+    QHash<qint64, std::size_t> positions;
+    for (std::size_t i = 0; i < customerIds.size(); ++i)
+        positions.insert(customerIds[i], i);
+    constexpr std::size_t kSlice = 500;
+    Connection db = OpenDatabase();
+    for (std::size_t first = 0; first < customerIds.size(); first += kSlice) {
+        const std::size_t count = std::min(kSlice, customerIds.size() - first);
+        QString marks(QStringLiteral("?"));
+        for (std::size_t i = 1; i < count; ++i)
+            marks += QStringLiteral(",?");
+        Statement& slice = db.prepare(RecordQuery(db, QStringLiteral("intCustomerID IN (%1)").arg(marks)));
+        slice.bindAll(std::vector<QVariant>(customerIds.begin() + std::ptrdiff_t(first),
+                                            customerIds.begin() + std::ptrdiff_t(first + count)));
+        while (slice.next()) {
+            const auto at = positions.constFind(slice.columnInt(0));
+            if (at != positions.constEnd())
+                found[*at] = ReadRecord(slice);
+        }
+    }
+    std::vector<TrecCustomer> customers;
+    customers.reserve(found.size());
+    for (std::optional<TrecCustomer>& customer : found) {
+        if (customer)
+            customers.push_back(std::move(*customer));
+    }
+    return customers;
+}
+
+void InsertCustomers(const std::vector<TrecCustomer>& customers, const std::function<void(std::size_t)>& progress)
+{
+    constexpr std::size_t kReportEvery = 1000;
+    Connection db = OpenDatabase();
+    Transaction transaction(db);
+    Statement& insert = db.prepare(
+        QStringLiteral("INSERT INTO tblCustomers(%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);")
+            .arg(QLatin1String(kCustomerColumns)));
+    Statement& email = db.prepare(
+        QStringLiteral("INSERT OR REPLACE INTO tblCustomerEmail(intCustomerID,strCustEmail) VALUES (?,?);"));
+    for (std::size_t i = 0; i < customers.size(); ++i) {
+        const TrecCustomer& customer = customers[i];
+        insert.reset();
+        insert.bindAll(customerValues(customer));
+        insert.step();
+        if (!customer.Email.isEmpty()) {
+            email.reset();
+            email.bindAll({db.lastInsertId(), customer.Email});
+            email.step();
+        }
+        if (progress && (i + 1) % kReportEvery == 0)
+            progress(i + 1);
+    }
+    transaction.commit();
+    if (progress)
+        progress(customers.size());
+}
+
 void SaveCustomer(TrecCustomer& customer)
 {
     Connection db = OpenDatabase();

@@ -2,6 +2,7 @@
 
 #include "catalogs/CustomerRecord.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,15 @@ std::vector<qint64> QueryCustomerIds(CustomerSearch search, const QString& text)
 // What the list shows for these customers, in the order of the ids. An id without a
 // customer gives a row with only the id.
 std::vector<CustomerListRow> LoadCustomerListRows(const std::vector<qint64>& customerIds);
+
+// The stored customers of these ids, in their order; ids without a customer are left out.
+std::vector<TrecCustomer> LoadCustomers(const std::vector<qint64>& customerIds);
+
+// Inserts new customers (their ids are ignored and given by the database) with their
+// e-mail addresses, all in one transaction: all of them are stored or none. `progress`
+// hears how many are written, now and then.
+void InsertCustomers(const std::vector<TrecCustomer>& customers,
+                     const std::function<void(std::size_t written)>& progress = {});
 
 // The stored customer, or nothing when no row has that id.
 std::optional<TrecCustomer> LoadCustomer(qint64 customerId);

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // The built program run as a script would run it, for the command-line tests.
 namespace VelmarProcess {
@@ -43,6 +46,18 @@ inline QByteArray Digest(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// Whether the program would start these arguments without a display.
+inline bool RunsHeadless(const QStringList& arguments)
+{
+    std::vector<QByteArray> bytes{kProgram.toUtf8()};
+    for (const QString& a : arguments)
+        bytes.push_back(a.toUtf8());
+    std::vector<const char*> argv;
+    for (const QByteArray& b : bytes)
+        argv.push_back(b.constData());
+    return RunsWithoutWindows(int(argv.size()), argv.data());
 }
 
 } // namespace VelmarProcess

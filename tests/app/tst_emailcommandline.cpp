@@ -91,13 +91,7 @@ private slots:
         if (action == Action::Error)
             QCOMPARE(request.text.section(QLatin1Char('\n'), 0, 0), message);
 
-        std::vector<QByteArray> bytes{kProgram.toUtf8()};
-        for (const QString& a : arguments)
-            bytes.push_back(a.toUtf8());
-        std::vector<const char*> argv;
-        for (const QByteArray& b : bytes)
-            argv.push_back(b.constData());
-        QVERIFY(RunsWithoutWindows(int(argv.size()), argv.data()));
+        QVERIFY(VelmarProcess::RunsHeadless(arguments));
     }
 
     void helpNamesIt()

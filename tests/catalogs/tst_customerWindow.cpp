@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("delete") << "actDelete" << "Delete" << "Delete current Customer";
         QTest::newRow("preview") << "actPrintPreview" << "Print Preview" << "Print Preview customer list";
         QTest::newRow("print") << "actPrint" << "Print" << "Print customer list";
+        QTest::newRow("import") << "actImport" << "Import\u2026" << "Import customers from a CSV file";
+        QTest::newRow("export") << "actExport" << "Export" << "Export this list to a spreadsheet file";
         QTest::newRow("help") << "actHelp" << "Help" << "Open Help";
     }
 
@@ -116,8 +118,8 @@ private slots:
         QCOMPARE(command->text(), caption);
         COMPARE_HINT(command, hint);
         QCOMPARE(ToolBarCommands(window, QStringLiteral("ToolBarCustomer")),
-                 (QStringList{"actClose", "|", "actNewCustomer", "|", "actSave", "actCancel", "actDelete", "|",
-                              "actPrintPreview", "actPrint", "|", "actHelp"}));
+                 (QStringList{"actClose", "|", "actNewCustomer", "actImport", "|", "actSave", "actCancel", "actDelete",
+                              "|", "actPrintPreview", "actPrint", "actExport", "|", "actHelp"}));
     }
 
     void fieldsCaptionsHintsAndLimits_data()

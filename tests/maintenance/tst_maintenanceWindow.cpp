@@ -105,7 +105,9 @@ private slots:
             if (!action->isSeparator())
                 commands << action->objectName();
         QCOMPARE(commands, (QStringList{QStringLiteral("actClose"), QStringLiteral("actPrintPreview"),
-                                        QStringLiteral("actPrint"), QStringLiteral("actHelp")}));
+                                        QStringLiteral("actPrint"), QStringLiteral("actExport"),
+                                        QStringLiteral("actHelp")}));
+        QCOMPARE(Find<QAction>(&window, "actExport")->statusTip(), QStringLiteral("Export this list to a spreadsheet file"));
         QCOMPARE(Find<QAction>(&window, "actHelp")->statusTip(), QStringLiteral("Open Help"));
     }
 

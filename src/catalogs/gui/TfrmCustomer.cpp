@@ -7,14 +7,22 @@
 #include "catalogs/CustomerPick.h"
 #include "catalogs/CustomerStore.h"
 #include "catalogs/gui/CatalogList.h"
+#include "catalogs/CustomerExport.h"
+#include "catalogs/CustomerImport.h"
 #include "catalogs/gui/CommandIcons.h"
+#include "catalogs/gui/ListExport.h"
 #include "catalogs/gui/ListPrinting.h"
+#include "catalogs/gui/TfrmCustomerImport.h"
+#include "platform/CsvFile.h"
 #include "catalogs/gui/PlainTextLimit.h"
 #include "catalogs/gui/ProgressScope.h"
 #include "platform/gui/TextLimit.h"
 #include "platform/gui/WidgetLook.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -78,6 +86,7 @@ TfrmCustomer::TfrmCustomer(AppState& state, QWidget* parent)
     bar->addAction(m_commands.close);
     bar->addSeparator();
     bar->addAction(m_actNewCustomer);
+    bar->addAction(m_actImport);
     bar->addSeparator();
     bar->addAction(m_commands.save);
     bar->addAction(m_commands.cancel);
@@ -85,6 +94,7 @@ TfrmCustomer::TfrmCustomer(AppState& state, QWidget* parent)
     bar->addSeparator();
     bar->addAction(m_commands.printPreview);
     bar->addAction(m_commands.print);
+    bar->addAction(m_actExport);
     bar->addSeparator();
     bar->addAction(m_commands.help);
     layout->setMenuBar(bar);
@@ -108,7 +118,14 @@ void TfrmCustomer::buildCommands()
                                   QStringLiteral("Add a new Customer"), Kind::New);
     m_actDelete = makeAction(this, QStringLiteral("actDelete"), QStringLiteral("Delete"),
                              QStringLiteral("Delete current Customer"), Kind::Delete);
+    m_actImport = makeAction(this, QStringLiteral("actImport"), QStringLiteral("Import\u2026"),
+                             QStringLiteral("Import customers from a CSV file"), Kind::Import);
+    m_actExport = ListExport::makeAction(this);
     connect(m_actNewCustomer, &QAction::triggered, this, &TfrmCustomer::actNewCustomerExecute);
+    connect(m_actImport, &QAction::triggered, this, &TfrmCustomer::actImportExecute);
+    connect(m_actExport, &QAction::triggered, this, [this] {
+        ListExport::run(QStringLiteral("Customer List"), [this] { return CustomerListTable(m_model->customerIds()); });
+    });
     connect(m_actDelete, &QAction::triggered, this, &TfrmCustomer::actDeleteExecute);
 }
 
@@ -365,6 +382,8 @@ void TfrmCustomer::pEnablePrintButton()
                           && ListPrinting::available(m_state);
     m_commands.print->setEnabled(canPrint);
     m_commands.printPreview->setEnabled(canPrint);
+    m_actExport->setEnabled(listShown && m_model->rowCount() > 0 && !m_picker);
+    m_actImport->setEnabled(listShown && !m_picker);
 
     m_cmboCustSearch->setEnabled(listShown);
     const bool usesText = CustomerSearchUsesText(CustomerSearch(m_cmboCustSearch->currentIndex()));
@@ -533,6 +552,42 @@ void TfrmCustomer::actCancelExecute()
     // A save has already gone back to the list.
     if (editPageShown())
         Guarded([this] { pReturnToList(); });
+}
+
+void TfrmCustomer::actImportExecute()
+{
+    if (!m_actImport->isEnabled())
+        return;
+    const QString path = Prompts().chooseOpenFile(
+        QStringLiteral("Import Customers"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QStringLiteral("CSV (*.csv *.txt);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    const QString fileName = QFileInfo(path).fileName();
+    CsvContent content = ReadCsvFile(path);
+    if (!content.ok()) {
+        ShowInfo(QStringLiteral("%1 cannot be imported. %2 Nothing was imported.").arg(fileName, content.error));
+        return;
+    }
+    if (content.rows.size() < 2) {
+        ShowInfo(QStringLiteral("%1 holds no customers under its headings. Nothing was imported.").arg(fileName));
+        return;
+    }
+    TfrmCustomerImport chooser(fileName, std::move(content.rows), this);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    Guarded([this, &chooser] {
+        CustomerImportResult result;
+        {
+            ProgressScope progress(QStringLiteral("Importing Customers..."));
+            result = ImportCustomers(chooser.rows(), chooser.leaveOutDuplicates(), [](std::size_t, std::size_t) {
+                // The busy window's bar moves on while the rows go in.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+        }
+        pReturnToList();
+        ShowInfo(ImportSummary(result));
+    });
 }
 
 void TfrmCustomer::actDeleteExecute()
