@@ -77,6 +77,7 @@ private slots:
                                << "--email is given more than once.";
         QTest::newRow("with --pdf") << QStringList{"--email", "5", "--pdf", "6", "x.pdf"} << Action::Error << 0
                                     << "--pdf and --email cannot be given together.";
+        QTest::newRow("with a print box") << QStringList{"--warranty", "--email", "8"} << Action::SendEmail << 8 << QString();
     }
 
     void parsesArguments()
@@ -90,6 +91,7 @@ private slots:
         QCOMPARE(request.documentNumber, number);
         if (action == Action::Error)
             QCOMPARE(request.text.section(QLatin1Char('\n'), 0, 0), message);
+        QCOMPARE(request.pdfExtras.warranty, arguments.contains(QStringLiteral("--warranty")));
 
         QVERIFY(VelmarProcess::RunsHeadless(arguments));
     }
@@ -109,7 +111,8 @@ private slots:
     {
         const QByteArray databaseBefore = Digest(DatabasePath());
         FakeMailTool mailer(0);
-        const Outcome outcome = Velmar({QStringLiteral("--email"), QString::number(estimate)});
+        // With the contract, as the Print Contract box adds it.
+        const Outcome outcome = Velmar({QStringLiteral("--email"), QString::number(estimate), QStringLiteral("--contract")});
         QCOMPARE(outcome.err, QString());
         QCOMPARE(outcome.status, 0);
         QCOMPARE(mailer.runs().size(), 1);
@@ -120,6 +123,7 @@ private slots:
         QVERIFY(mail.body.contains(name + QStringLiteral(" from Élan Painters")));
         QCOMPARE(mail.attachment, QDir(MailAttachmentFolder()).filePath(name + QStringLiteral(".pdf")));
         QCOMPARE(PrintTest::PdfInfo(mail.attachment).value(QStringLiteral("Title")), name);
+        QCOMPARE(PrintTest::PdfInfo(mail.attachment).value(QStringLiteral("Pages")), QStringLiteral("2"));
         QVERIFY(PrintTest::PdfText(mail.attachment).contains(QStringLiteral("Dana O'Neil")));
         QCOMPARE(Digest(DatabasePath()), databaseBefore);
     }
