@@ -14,6 +14,7 @@ packages=(
   cups printer-driver-cups-pdf
   xvfb xauth imagemagick
   libqt6svg6 librsvg2-bin desktop-file-utils appstream dpkg-dev hyperfine
+  xdg-utils libxlsxwriter-dev libcsv-dev python3-openpyxl
 )
 
 missing=()

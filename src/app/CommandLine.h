@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,9 @@ struct CommandLineRequest {
         OpenWindows, // no options: the ordinary start
         ShowText,    // --help or --version: print `text` on standard output, exit 0
         WritePdf,    // --pdf NUMBER FILE
+        SendEmail,   // --email NUMBER
+        Export,      // --export LIST FILE [--from YYYY-MM --to YYYY-MM]
+        ImportCustomers, // --import-customers FILE
         Error,       // wrong arguments: print `text` on standard error, exit kUsageStatus
     };
     Action action = Action::OpenWindows;
@@ -24,6 +28,12 @@ struct CommandLineRequest {
     int documentNumber = 0;
     QString pdfPath;
     PdfExtras pdfExtras;
+    // --export: "report", "documents" or "customers", the file (its extension says the
+    // format), and for the report the months (the 1st of each; the current year by default).
+    QString exportList;
+    QString filePath; // --export's and --import-customers' file
+    QDate fromMonth;
+    QDate toMonth;
 };
 
 // Exit statuses of the commands.

@@ -2,6 +2,7 @@
 
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
+#include "platform/MailAttachments.h"
 #include "data/Compaction.h"
 #include "data/FileUpgrade.h"
 #include "data/DatabaseCreator.h"
@@ -52,6 +53,8 @@ bool PrepareApplicationData(AppState& state, const StartupHooks& hooks)
     // A file made by an earlier version gains what this one keeps beside its tables;
     // from here on its dates and amounts are read and written in its own formats.
     Regional::UseFormats(UpgradeFile(DatabasePath()).formats);
+    // A PDF handed to the mail program a week ago has served its message.
+    RemoveOldMailAttachments(QDateTime::currentDateTime());
     state.editorOpen = false;
     state.dataChanged = false;
     LoadCompanySettings(state.companySettings);

@@ -19,6 +19,7 @@ struct StartupHooks {
 };
 
 // Steps 2 to 6 of the start-up: folders, database creation when the file is missing,
-// mode values, company settings and preferences. Returns true when a database was
+// the PDFs older than a week among the e-mail attachments removed, mode values, company
+// settings and preferences. Returns true when a database was
 // created. Errors propagate to the caller.
 bool PrepareApplicationData(AppState& state, const StartupHooks& hooks = {});

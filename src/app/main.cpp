@@ -1,6 +1,8 @@
 #include "platform/AppPaths.h"
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "app/SpreadsheetCommands.h"
+#include "app/gui/EmailCommand.h"
 #include "app/gui/PdfCommand.h"
 #include "app/gui/WindowedRun.h"
 
@@ -42,6 +44,22 @@ int main(int argc, char* argv[])
     case CommandLineRequest::Action::WritePdf: {
         QTextStream errors(stderr);
         return RunPdfCommand(request.documentNumber, request.pdfPath, request.pdfExtras, errors);
+    }
+    case CommandLineRequest::Action::SendEmail: {
+        QTextStream errors(stderr);
+        return RunEmailCommand(request.documentNumber, request.pdfExtras, errors);
+    }
+    case CommandLineRequest::Action::Export: {
+        QTextStream errors(stderr);
+        const ExportList list = request.exportList == QLatin1String("report")      ? ExportList::Report
+                                : request.exportList == QLatin1String("documents") ? ExportList::Documents
+                                                                                   : ExportList::Customers;
+        return RunExportCommand(list, request.filePath, request.fromMonth, request.toMonth, errors);
+    }
+    case CommandLineRequest::Action::ImportCustomers: {
+        QTextStream out(stdout);
+        QTextStream errors(stderr);
+        return RunImportCustomersCommand(request.filePath, out, errors);
     }
     case CommandLineRequest::Action::OpenWindows:
         break;

@@ -63,8 +63,9 @@ QStringList CustomerListFeed::readRow(qint64 customerId) const
         "SELECT intCustomerID, strCustFirstName, strCustLastName, strCustCompany, strCustAddress, "
         "strCustCity, strCustState, strCustZipCode, strCustMainPhone, strCustExtraPhone1, "
         "strCustExtraPhone2, strCustExtraPhone1Name, strCustExtraPhone2Name, intCustDiscount, "
-        "strCustTaxExmpt, strCustTaxExmpNmbr, strCustPmtTerms, strCustNotes FROM tblCustomers "
-        "WHERE intCustomerID = ?;"));
+        "strCustTaxExmpt, strCustTaxExmpNmbr, strCustPmtTerms, strCustNotes, "
+        "IFNULL(tblCustomerEmail.strCustEmail, '') FROM tblCustomers "
+        "LEFT JOIN tblCustomerEmail USING (intCustomerID) WHERE intCustomerID = ?;"));
     s.bind(1, customerId);
     if (!s.next())
         return {};
@@ -84,5 +85,6 @@ QStringList CustomerListFeed::readRow(qint64 customerId) const
         CustomerTaxLine(taxExempt, s.columnText(15)),
         s.columnText(16),
         s.columnText(17),
+        s.columnText(18),
     };
 }

@@ -65,6 +65,7 @@ QString CustomerListModel::cellText(int index, int column) const
     case Address: return r.Address;
     case CityStateZip: return r.CityStateZip;
     case PhoneNumber: return r.MainPhone;
+    case Email: return r.Email;
     default: return {};
     }
 }
@@ -77,12 +78,12 @@ int CustomerListModel::rowCount(const QModelIndex& parent) const
 QString CustomerListModel::columnCaption(int column)
 {
     static const char* const captions[] = {"Cust ID", "Company", "Customer Name", "Address",
-                                           "City, State Zip", "Phone Number"};
+                                           "City, State Zip", "Phone Number", "E-mail"};
     return column >= 0 && column < ColumnCount ? QString::fromLatin1(captions[column]) : QString();
 }
 
 int CustomerListModel::columnWidth(int column)
 {
-    static const int widths[] = {0, 150, 140, 150, 150, 120};
+    static const int widths[] = {0, 150, 140, 150, 150, 120, 180};
     return column >= 0 && column < ColumnCount ? widths[column] : 0;
 }

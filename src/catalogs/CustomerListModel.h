@@ -12,7 +12,7 @@
 class CustomerListModel : public CatalogListModel {
     Q_OBJECT
 public:
-    enum Column { CustId, Company, CustomerName, Address, CityStateZip, PhoneNumber, ColumnCount };
+    enum Column { CustId, Company, CustomerName, Address, CityStateZip, PhoneNumber, Email, ColumnCount };
     static constexpr int kBlockRows = 128;
 
     explicit CustomerListModel(QObject* parent = nullptr);

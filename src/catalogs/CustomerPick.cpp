@@ -28,6 +28,7 @@ void CopyCustomerIntoHeader(const TrecCustomer& c, TrecInvHeader& header)
     header.CustPymntTerms = c.PaymentTerms;
     header.CustDiscountPercent = c.Discount;
     header.CustNotes = c.Notes;
+    header.CustEmail = c.Email;
     header.CustTaxExempt = c.TaxExempt;
     header.CustTaxExemptNum = c.TaxExemptNumber;
 }

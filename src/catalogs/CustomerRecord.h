@@ -23,6 +23,8 @@ struct TrecCustomer {
     QString TaxExemptNumber;
     QString PaymentTerms;
     QString Notes;
+    // Kept beside the record (tblCustomerEmail), at most 60 characters.
+    QString Email;
 };
 
 // What one row of the customer list shows.
@@ -33,4 +35,5 @@ struct CustomerListRow {
     QString Address;
     QString CityStateZip;  // city, ", ", state, a blank, zip
     QString MainPhone;
+    QString Email;
 };

@@ -62,6 +62,13 @@ const std::vector<AdditionDefinition>& DatabaseAdditions()
         // An activity's day rows are replaced and removed by its master number.
         {QStringLiteral("idxPlannerMaster"),
          QStringLiteral("CREATE INDEX idxPlannerMaster ON tblPlanner(intActMasterID);")},
+        // A customer's e-mail address, by the customer's id; removed with the customer.
+        {QStringLiteral("tblCustomerEmail"),
+         QStringLiteral("CREATE TABLE tblCustomerEmail(intCustomerID INTEGER PRIMARY KEY,strCustEmail TEXT);")},
+        // The address a document is sent to, by its number: copied from the customer when
+        // one is picked, changed for this document alone, removed with the document.
+        {QStringLiteral("tblInvEmail"),
+         QStringLiteral("CREATE TABLE tblInvEmail(intInvNumber INTEGER PRIMARY KEY,strCustEmail TEXT);")},
     };
     return additions;
 }
@@ -81,13 +88,17 @@ QHash<QString, QString> objectsOf(Connection& db)
 
 } // namespace
 
+bool AdditionPresent(Connection& db, const QString& name)
+{
+    Statement& found = db.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?;"), {name});
+    const bool present = found.columnInt(0) > 0;
+    found.reset();
+    return present;
+}
+
 int StoredFormatVersion(Connection& db)
 {
-    Statement& table = db.exec(QStringLiteral(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'tblFormatVersion';"));
-    const bool present = table.columnInt(0) > 0;
-    table.reset();
-    if (!present)
+    if (!AdditionPresent(db, QStringLiteral("tblFormatVersion")))
         return 0;
     Statement& row = db.exec(QStringLiteral(
         "SELECT intFormatVersion FROM tblFormatVersion WHERE intFormatVersionID = 1;"));

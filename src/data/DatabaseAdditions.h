@@ -28,6 +28,11 @@ constexpr int kFileFormatVersion = 1;
 // another statement. Returns the names created.
 QStringList CreateMissingAdditions(Connection& db);
 
+// Whether the file holds the addition of that name. Only a file an earlier version made
+// and this one has not started on yet lacks one: the commands that only read (velmar
+// --pdf) leave such a file as it is.
+bool AdditionPresent(Connection& db, const QString& name);
+
 // The format version the file records; 0 when it has none (made before the additions).
 int StoredFormatVersion(Connection& db);
 

@@ -32,6 +32,7 @@ struct TrecInvHeader {
     QString CustTaxExemptNum;     // strCustTaxExemptNum, at most 25 characters
     int CustDiscountPercent = 0;  // intCustDiscountPercent, 0..100
     QString CustNotes;            // strCustNotes, never printed
+    QString CustEmail;            // tblInvEmail.strCustEmail: the address it is sent to
     bool CustTaxExempt = false;   // strCustTaxExempt
     bool UseTax1 = false;         // strUseTax1
     bool UseTax2 = false;         // strUseTax2

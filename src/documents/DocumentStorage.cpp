@@ -3,6 +3,7 @@
 #include "data/CompanySettings.h"
 #include "data/Compaction.h"
 #include "data/Database.h"
+#include "data/DatabaseAdditions.h"
 #include "data/StoredReal.h"
 #include "documents/Totals.h"
 
@@ -111,6 +112,31 @@ const QString kSelectSheets = QStringLiteral(
     "intHngWallpaper,intRmvWallpaper,intHngBoarder,intRmvBorder,strExtraChargesName,"
     "strExtraChargesLabor,strExtraChargesMaterial,strAraNotes FROM tblInvData "
     "WHERE intInvNumber = ?;");
+
+const QString kEmailTable = QStringLiteral("tblInvEmail");
+
+// The address the document is sent to; none for a document saved before addresses were
+// kept, and none in a file this version has not started on yet.
+QString ReadDocumentEmail(Connection& db, int number)
+{
+    if (!AdditionPresent(db, kEmailTable))
+        return {};
+    Statement& row = db.prepare(QStringLiteral("SELECT strCustEmail FROM tblInvEmail WHERE intInvNumber = ?;"));
+    row.bind(1, number);
+    const QString address = row.next() ? row.columnText(0) : QString();
+    row.reset();
+    return address;
+}
+
+// An empty address keeps no row.
+void WriteDocumentEmail(Connection& db, int number, const QString& address)
+{
+    if (address.isEmpty())
+        db.exec(QStringLiteral("DELETE FROM tblInvEmail WHERE intInvNumber = ?;"), {number});
+    else
+        db.exec(QStringLiteral("INSERT OR REPLACE INTO tblInvEmail(intInvNumber,strCustEmail) VALUES (?,?);"),
+                {number, address});
+}
 
 void ReadPrices(Connection& db, PriceTable& prices, bool isNew, int invNumber)
 {
@@ -235,6 +261,7 @@ void LoadDocument(CurrentDocument& document, const CompanySettings& settings)
     h.PrintContract = false;
     h.PrintWarranty = false;
     row.reset();
+    h.CustEmail = ReadDocumentEmail(db, number);
 
     // 4.
     Statement& sheets = db.prepare(kSelectSheets);
@@ -313,6 +340,7 @@ void SaveDocument(CurrentDocument& document, const SaveHooks& hooks)
             db.exec(QStringLiteral("DELETE FROM tblInvData WHERE intInvNumber = ?"), {number});
             removed = sqlite3_changes(db.handle()) > 0;
         }
+        WriteDocumentEmail(db, number, header.CustEmail);
 
         // 5.
         Statement& insert = db.prepare(kInsertSheet);
@@ -350,6 +378,8 @@ void DeleteDocument(int invNumber)
     Transaction transaction(db);
     db.exec(QStringLiteral("DELETE FROM tblInvHeader WHERE intInvNumber = ?"), {invNumber});
     db.exec(QStringLiteral("DELETE FROM tblInvData WHERE intInvNumber = ?"), {invNumber});
+    if (AdditionPresent(db, kEmailTable))
+        db.exec(QStringLiteral("DELETE FROM tblInvEmail WHERE intInvNumber = ?;"), {invNumber});
     transaction.commit();
     CompactAfterCommit(db);
 }

@@ -33,7 +33,9 @@ void SavePriceTable(const CurrentDocument& document);
 // number from the counter, the company's current tax rates, the price sheet, empty
 // notes, sheets, display texts, description and snapshot). Otherwise loads document
 // Header.InvNumber with its sheets and frozen prices, runs ComputeTotals and takes the
-// snapshot. A number without a header row fails with ConversionError.
+// snapshot. A number without a header row fails with ConversionError. The address the
+// document is sent to (tblInvEmail) is part of the header, so it follows the document
+// through every save and every copy that is loaded and saved under a new number.
 void LoadDocument(CurrentDocument& document, const CompanySettings& settings);
 
 // Hooks a save calls; a window passes the progress window here (core code has none).
@@ -54,8 +56,8 @@ QString SavingCaption(const TrecInvHeader& header);
 // The snapshot is not taken here: callers that go on editing call TakeSnapshot.
 void SaveDocument(CurrentDocument& document, const SaveHooks& hooks = {});
 
-// Removes the header and work sheet rows of Header.InvNumber (when above 0), in one
-// transaction, then returns the freed pages. tblSavedPrices and tblReport are left
+// Removes the header, the work sheet rows and the e-mail address of Header.InvNumber
+// (when above 0), in one transaction, then returns the freed pages. tblSavedPrices and tblReport are left
 // alone, the document in memory is untouched, and the number is never handed out again.
 void DeleteDocument(const CurrentDocument& document);
 void DeleteDocument(int invNumber);

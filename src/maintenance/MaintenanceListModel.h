@@ -17,6 +17,7 @@ public:
 
     void setRows(std::vector<Maintenance::Row> rows);
     const Maintenance::Row& row(int index) const { return m_rows.at(std::size_t(index)); }
+    const std::vector<Maintenance::Row>& rows() const { return m_rows; }
     QString cellText(int row, int column) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
 

@@ -15,11 +15,11 @@ const QString kAllUnpaid = QStringLiteral("All unpaid Invoices");
 const QString kAllInvoices = QStringLiteral("All Invoices");
 const QString kAllRecurring = QStringLiteral("All recurring Invoices");
 const QStringList kTextSearches{QStringLiteral("Invoice Number"), QStringLiteral("Customer Last Name"),
-                                QStringLiteral("Customer Company Name")};
+                                QStringLiteral("Customer Company Name"), QStringLiteral("Customer E-mail Address")};
 
-enum TextSearch { ByNumber = 0, ByFullName = 1, ByCompany = 2 };
+enum TextSearch { ByNumber = 0, ByFullName = 1, ByCompany = 2, ByEmail = 3 };
 
-// The search types before the three text searches.
+// The search types before the text searches.
 QStringList FixedSearches(int type)
 {
     switch (type) {
@@ -179,6 +179,15 @@ std::vector<Row> QuerySavedInvoices(int type, int search, const QString& text)
         case ByCompany:
             conditions << QStringLiteral("BEGINS_UPPER(strCustCmpnyName, ?)");
             values.emplace_back(text.toUpper());
+            break;
+        case ByEmail:
+            // The address the document is sent to, kept beside the header. Without a text
+            // the list holds what the type allows, as the other text searches do.
+            if (text.isEmpty())
+                break;
+            conditions << QStringLiteral("intInvNumber IN (SELECT intInvNumber FROM tblInvEmail "
+                                         "WHERE UPPER(strCustEmail) LIKE ? ESCAPE '\\')");
+            values.emplace_back(BeginsWith(text.toUpper()));
             break;
         default:
             break;

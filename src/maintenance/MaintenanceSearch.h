@@ -28,12 +28,13 @@ inline constexpr int TypeCount = 12;
 
 // The twelve maintenance types, in list order.
 const QStringList& TypeNames();
-// The search types a maintenance type offers, the three text searches last.
+// The search types a maintenance type offers, the four text searches last.
 QStringList SearchTypeNames(int type);
 // The list's hint for a maintenance type.
 QString ListHint(int type);
-// Whether search type `search` of maintenance type `type` is one of the three text
-// searches ("Invoice Number", "Customer Last Name", "Customer Company Name").
+// Whether search type `search` of maintenance type `type` is one of the four text
+// searches ("Invoice Number", "Customer Last Name", "Customer Company Name", "Customer
+// E-mail Address").
 bool IsTextSearch(int type, int search);
 // Maintenance types whose click opens the document editor instead of asking.
 bool OpensEditor(int type);

@@ -9,32 +9,48 @@
 namespace {
 
 // The desktop opener reports through its exit status whether the page opened;
-// QDesktopServices would only say that the opener started. It runs without blocking
-// the window (without a desktop it waits for the program it opened), and a failure
-// is shown when it reports one.
+// QDesktopServices would only say that the opener started.
 void openWithDesktop(const QString& target, const QString& failure)
 {
-    auto* opener = new QProcess;
-    QObject::connect(opener, &QProcess::finished, opener,
-                     [opener, failure](int exitCode, QProcess::ExitStatus status) {
-                         opener->deleteLater();
-                         if (status != QProcess::NormalExit || exitCode != 0)
-                             ShowMessage(failure);
-                     });
-    QObject::connect(opener, &QProcess::errorOccurred, opener,
-                     [opener, failure](QProcess::ProcessError error) {
-                         // A crash or a lost pipe ends in finished(); only a start that
-                         // never happened ends here.
-                         if (error != QProcess::FailedToStart)
-                             return;
-                         opener->deleteLater();
-                         ShowMessage(failure);
-                     });
-    opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    opener->start(QStringLiteral("xdg-open"), {target});
+    StartDesktopTool(QStringLiteral("xdg-open"), {target}, [failure](const DesktopToolResult& result) {
+        if (!result.succeeded())
+            ShowMessage(failure);
+    });
 }
 
 } // namespace
+
+void StartDesktopTool(const QString& program, const QStringList& arguments,
+                      std::function<void(const DesktopToolResult&)> finished)
+{
+    auto* tool = new QProcess;
+    QObject::connect(tool, &QProcess::finished, tool,
+                     [tool, finished](int exitCode, QProcess::ExitStatus status) {
+                         tool->deleteLater();
+                         finished({true, status != QProcess::NormalExit, exitCode});
+                     });
+    QObject::connect(tool, &QProcess::errorOccurred, tool, [tool, finished](QProcess::ProcessError error) {
+        // A crash or a lost pipe ends in finished(); only a start that never happened
+        // ends here.
+        if (error != QProcess::FailedToStart)
+            return;
+        tool->deleteLater();
+        finished({false, false, -1});
+    });
+    tool->setProcessChannelMode(QProcess::ForwardedChannels);
+    tool->start(program, arguments);
+}
+
+DesktopToolResult RunDesktopTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    tool.start(program, arguments);
+    if (!tool.waitForStarted(-1))
+        return {false, false, -1};
+    tool.waitForFinished(-1);
+    return {true, tool.exitStatus() != QProcess::NormalExit, tool.exitCode()};
+}
 
 void OpenHelpFile()
 {

@@ -15,7 +15,7 @@ ReportLayout CustomerListLayout()
     };
     const ReportFont body = Font(10);
     ReportRegion region{QStringLiteral("RegionCustomerList"), 0.3, 0.7, 7.9, 9.7, FeedNames::CustomerList, {}};
-    region.bands.push_back(DataBand(QStringLiteral("DataBandCustomerList"), 1.6, {
+    region.bands.push_back(DataBand(QStringLiteral("DataBandCustomerList"), 1.8, {
         HLine(QStringLiteral("rvhlineEntry"), 0, 0.1, 7.9, LineStyle::Dotted),
         Label(QStringLiteral("rvtxtCustomerIDCaption"), 0.1, 0.2, 1.4, QStringLiteral("Customer Number:"), body, Qt::AlignRight),
         Field(QStringLiteral("rvtxtCustomerID"), 1.6, 0.2, 1.4, QStringLiteral("rvstrCustomerID")),
@@ -33,8 +33,10 @@ ReportLayout CustomerListLayout()
         Label(QStringLiteral("rvtxtPmtTermsCaption"), 3.5, 1.0, 1.2, QStringLiteral("Payment Terms:"), body, Qt::AlignRight),
         Field(QStringLiteral("rvtxtCustPmtTerms"), 4.8, 1.0, 3.1, QStringLiteral("rvstrCustPmtTerms")),
         Field(QStringLiteral("rvtxtCustTaxExmpNmbr"), 3.6, 1.2, 4.3, QStringLiteral("rvstrCustTaxExmpNmbr")),
-        Label(QStringLiteral("rvtxtNotesCaption"), 0.1, 1.4, 0.9, QStringLiteral("Notes:"), body, Qt::AlignRight),
-        Memo(QStringLiteral("rvtxtCustNotes"), 1.1, 1.4, 6.7, 0.2, TextSource::Column, QStringLiteral("rvstrCustNotes")),
+        Label(QStringLiteral("rvtxtEmailCaption"), 0.1, 1.4, 0.9, QStringLiteral("E-mail:"), body, Qt::AlignRight),
+        Field(QStringLiteral("rvtxtCustEmail"), 1.1, 1.4, 6.7, QStringLiteral("rvstrCustEmail")),
+        Label(QStringLiteral("rvtxtNotesCaption"), 0.1, 1.6, 0.9, QStringLiteral("Notes:"), body, Qt::AlignRight),
+        Memo(QStringLiteral("rvtxtCustNotes"), 1.1, 1.6, 6.7, 0.2, TextSource::Column, QStringLiteral("rvstrCustNotes")),
     }));
     layout.regions.push_back(region);
     return layout;

@@ -9,6 +9,7 @@
 #include "texts/ContractWarrantyStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
+#include "VelmarProcess.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -23,39 +24,13 @@ Q_DECLARE_METATYPE(PdfExtras)
 
 namespace {
 
-const QString kProgram = QStringLiteral(VELMAR_BINARY_DIR "/velmar");
+using VelmarProcess::Digest;
+using VelmarProcess::kProgram;
+using VelmarProcess::Outcome;
 
-struct Outcome {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the built program with the test's data folder and a display-less environment.
 Outcome Velmar(const QStringList& arguments, const QString& dataHome = QString())
 {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The commands must manage without a display and without being told the platform.
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    if (!dataHome.isEmpty())
-        env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    process.setProcessEnvironment(env);
-    process.start(kProgram, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
-}
-
-QByteArray Digest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    return VelmarProcess::Run(arguments, dataHome);
 }
 
 QStringList FilesUnder(const QString& folder)
@@ -190,9 +165,9 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"--print"} << Action::Error << 0 << QString()
                                         << "Unknown option 'print'.";
         QTest::newRow("contract without --pdf") << QStringList{"--contract"} << Action::Error << 0 << QString()
-                                                << "--contract goes with --pdf.";
+                                                << "--contract goes with --pdf or --email.";
         QTest::newRow("signature line without --pdf") << QStringList{"--signature-line"} << Action::Error << 0
-                                                      << QString() << "--signature-line goes with --pdf.";
+                                                      << QString() << "--signature-line goes with --pdf or --email.";
         QTest::newRow("extras with a bad number") << QStringList{"--pdf", "x", "--warranty", "a.pdf"} << Action::Error
                                                   << 0 << QString() << "'x' is not a document number.";
     }
@@ -295,7 +270,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         QTest::newRow("bad number") << QStringList{"--pdf", "x1", "a.pdf"} << "velmar: 'x1' is not a document number.";
-        QTest::newRow("warranty without --pdf") << QStringList{"--warranty"} << "velmar: --warranty goes with --pdf.";
+        QTest::newRow("warranty without --pdf") << QStringList{"--warranty"} << "velmar: --warranty goes with --pdf or --email.";
     }
     void usageErrorsGoToStandardError()
     {

@@ -247,11 +247,13 @@ private slots:
         QCOMPARE(Focus()->objectName(), QStringLiteral("lstvwInvMaintenance"));
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(Focus()->objectName(), QStringLiteral("cmboInvSearch"));
-        // The last search type, then back to the drop-down and one up: the last-name
+        // The last search type, then back to the drop-down and two up: the last-name
         // search. A text search sends the keyboard on to its search box each time.
         auto* search = Find<QComboBox>(&window, "cmboInvSearch");
         Press(Qt::Key_End);
         QCOMPARE(Focus()->objectName(), QStringLiteral("txtInvSearch"));
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        Press(Qt::Key_Up);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         Press(Qt::Key_Up);
         QCOMPARE(search->currentText(), QStringLiteral("Customer Last Name"));

@@ -59,6 +59,12 @@ private slots:
         QTest::newRow("percent is no wildcard") << 2 << "%" << QStringList{};
         QTest::newRow("underscore is no wildcard") << 2 << "_o" << QStringList{};
         QTest::newRow("quote is plain text") << 2 << "\"" << QStringList{};
+        QTest::newRow("e-mail, any case") << 10 << "JOHN." << QStringList{"John Doe"};
+        QTest::newRow("e-mail with a plus") << 10 << "jane+" << QStringList{"Jane Doe"};
+        QTest::newRow("e-mail with a quote") << 10 << "\"joe" << QStringList{"Joe Blow"};
+        QTest::newRow("e-mail begins, not contains") << 10 << "example" << QStringList{};
+        QTest::newRow("e-mail percent is no wildcard") << 10 << "%" << QStringList{};
+        QTest::newRow("empty e-mail text lists everyone") << 10 << "" << all;
     }
 
     void searches()
@@ -66,6 +72,13 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
+        const std::pair<qint64, const char*> addresses[] = {
+            {1, "\"Joe Blow\"@example.com"}, {2, "john.doe@example.com"}, {3, "Jane+Doe@Example.com"}};
+        for (const auto& [id, address] : addresses) {
+            TrecCustomer customer = *LoadCustomer(id);
+            customer.Email = QString::fromUtf8(address);
+            SaveCustomer(customer);
+        }
         QCOMPARE(names(query(CustomerSearch(type), text)), expected);
     }
 
@@ -156,6 +169,14 @@ private slots:
         QCOMPARE(model.data(model.index(1, CustomerListModel::CityStateZip)).toString(),
                  QStringLiteral("Jane City, Jane State 88888"));
         QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("City, State Zip"));
+        // The address is listed too.
+        TrecCustomer jane = *LoadCustomer(3);
+        jane.Email = QStringLiteral("jane@example.com");
+        SaveCustomer(jane);
+        model.setCustomerIds(QueryCustomerIds(CustomerSearch::LastName, QStringLiteral("doe")));
+        QCOMPARE(model.headerData(CustomerListModel::Email, Qt::Horizontal).toString(), QStringLiteral("E-mail"));
+        QCOMPARE(model.cellText(1, CustomerListModel::Email), QStringLiteral("jane@example.com"));
+        QCOMPARE(model.cellText(0, CustomerListModel::Email), QString());
     }
 
     void longListsAreReadBlockByBlock()
@@ -193,6 +214,7 @@ private slots:
         c.Discount = 15;
         c.TaxExempt = true;
         c.Notes = QStringLiteral("two\nlines");
+        c.Email = QStringLiteral("\"ann o'neil\"+jobs@exämple.com");
         SaveCustomer(c);
         const auto loaded = LoadCustomer(c.CustomerID);
         QVERIFY(loaded);
@@ -200,6 +222,7 @@ private slots:
         QCOMPARE(loaded->LastName, c.LastName);
         QCOMPARE(loaded->City, c.City);
         QCOMPARE(loaded->Notes, c.Notes);
+        QCOMPARE(loaded->Email, c.Email);
         QCOMPARE(loaded->Discount, 15);
         QVERIFY(loaded->TaxExempt);
         {
@@ -211,9 +234,13 @@ private slots:
 
         TrecCustomer edited = *loaded;
         edited.City = QStringLiteral("Springfield");
+        edited.Email.clear();
         SaveCustomer(edited);
         QCOMPARE(edited.CustomerID, c.CustomerID);
         QCOMPARE(LoadCustomer(c.CustomerID)->City, QStringLiteral("Springfield"));
+        // An address taken away leaves no row behind.
+        QCOMPARE(LoadCustomer(c.CustomerID)->Email, QString());
+        QCOMPARE(OpenDatabase().exec(QStringLiteral("SELECT count(*) FROM tblCustomerEmail;")).columnInt(0), 0);
         QCOMPARE(query(CustomerSearch::AllCustomers, QString()).size(), std::size_t(4));
     }
 

@@ -75,7 +75,8 @@ private slots:
         for (int i = 0; i < searchType->count(); ++i)
             searchTypes << searchType->itemText(i);
         QCOMPARE(searchTypes, (QStringList{"All Customers", "Company Name", "Last Name", "First Name", "Phone Number",
-                                           "City", "State", "Zip Code", "Customer ID Number", "Tax Exempt"}));
+                                           "City", "State", "Zip Code", "Customer ID Number", "Tax Exempt",
+                                           "E-mail"}));
         QVERIFY(!searchType->isEditable());
         QCOMPARE(searchType->maxVisibleItems(), 14);
         QVERIFY(child<QComboBox>(window, "cmbPaymentTerms")->isEditable());
@@ -101,6 +102,8 @@ private slots:
         QTest::newRow("delete") << "actDelete" << "Delete" << "Delete current Customer";
         QTest::newRow("preview") << "actPrintPreview" << "Print Preview" << "Print Preview customer list";
         QTest::newRow("print") << "actPrint" << "Print" << "Print customer list";
+        QTest::newRow("import") << "actImport" << "Import\u2026" << "Import customers from a CSV file";
+        QTest::newRow("export") << "actExport" << "Export" << "Export this list to a spreadsheet file";
         QTest::newRow("help") << "actHelp" << "Help" << "Open Help";
     }
 
@@ -115,8 +118,8 @@ private slots:
         QCOMPARE(command->text(), caption);
         COMPARE_HINT(command, hint);
         QCOMPARE(ToolBarCommands(window, QStringLiteral("ToolBarCustomer")),
-                 (QStringList{"actClose", "|", "actNewCustomer", "|", "actSave", "actCancel", "actDelete", "|",
-                              "actPrintPreview", "actPrint", "|", "actHelp"}));
+                 (QStringList{"actClose", "|", "actNewCustomer", "actImport", "|", "actSave", "actCancel", "actDelete",
+                              "|", "actPrintPreview", "actPrint", "actExport", "|", "actHelp"}));
     }
 
     void fieldsCaptionsHintsAndLimits_data()
@@ -148,6 +151,7 @@ private slots:
         QTest::newRow("tax exempt") << "ckbxTaxExempt" << "Tax Exempt" << "Check if Customer is Tax Exempt" << -1;
         QTest::newRow("terms") << "cmbPaymentTerms" << "Payment Terms" << "Select oe Enter Payment Terms for this Customer" << 25;
         QTest::newRow("discount") << "SpinEditCustDiscount" << "Customer Discount" << "Enter Customer Discount Percent" << -1;
+        QTest::newRow("e-mail") << "txtCustEmail" << "E-mail" << "Enter Customer E-mail Address" << 60;
         QTest::newRow("notes") << "txtCustNotes" << "Notes" << "Enter Notes about this Customer" << 250;
     }
 
@@ -193,7 +197,7 @@ private slots:
             "txtCustCmpnyName", "txtCustFrstName", "txtCustLstName", "txtCustAddress", "txtCustCity",
             "txtCustState", "txtCustZipCode", "txtCustMainPhone", "txtCustExtraPhone1Name",
             "txtCustExtraPhone1", "txtCustExtraPhone2Name", "txtCustExtraPhone2", "txtCustTaxExemptNumber",
-            "ckbxTaxExempt", "cmbPaymentTerms", "SpinEditCustDiscount", "txtCustNotes"};
+            "ckbxTaxExempt", "cmbPaymentTerms", "SpinEditCustDiscount", "txtCustEmail", "txtCustNotes"};
         QStringList order;
         QWidget* start = child(window, "txtCustCmpnyName");
         QWidget* w = start;
@@ -358,9 +362,11 @@ private slots:
         QCOMPARE(discount->value(), 6);
         QVERIFY(action(window, "actSave")->isEnabled());
         child<QCheckBox>(window, "ckbxTaxExempt")->click();
+        child<QLineEdit>(window, "txtCustEmail")->setText(QStringLiteral("jane+\"doe\"@exämple.com"));
         action(window, "actSave")->trigger();
 
         const auto saved = LoadCustomer(3);
+        QCOMPARE(saved->Email, QStringLiteral("jane+\"doe\"@exämple.com"));
         QCOMPARE(saved->Discount, 6);
         QVERIFY(!saved->TaxExempt);
         QCOMPARE(saved->ExtraPhone1, QStringLiteral("220-444-9875"));
@@ -504,6 +510,10 @@ private slots:
         m_state.editorOpen = true;
         m_state.windowMode = 1;
         m_state.currentDocument.Header.CustPONumber = QStringLiteral("PO-7");
+        m_state.currentDocument.Header.CustEmail = QStringLiteral("earlier@example.com");
+        TrecCustomer jane = *LoadCustomer(3);
+        jane.Email = QStringLiteral("jane@example.com");
+        SaveCustomer(jane);
         ScopedPrompts prompts;
         TfrmCustomer window(m_state);
         window.show();
@@ -520,6 +530,7 @@ private slots:
         QCOMPARE(h.CustExtraPhone2, QStringLiteral("Fax: 220-444-9876"));
         QCOMPARE(h.CustPymntTerms, QStringLiteral("Due by the 15th"));
         QCOMPARE(h.CustPONumber, QStringLiteral("PO-7"));
+        QCOMPARE(h.CustEmail, QStringLiteral("jane@example.com"));
         QVERIFY(prompts->shown.empty());
     }
 

@@ -286,7 +286,7 @@ private slots:
         for (QAction* a : bar)
             order << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
         QCOMPARE(order.join(QLatin1Char(' ')),
-                 QStringLiteral("actClose | actSave actDelete actPDF | actPrintPreview actPrint | actEditPrices | actHelp"));
+                 QStringLiteral("actClose | actSave actDelete actPDF actEmail | actPrintPreview actPrint | actEditPrices | actHelp"));
         const std::pair<const char*, const char*> expected[] = {
             {"actSave", "Ctrl+S"}, {"actPrint", "Ctrl+P"}, {"actPrintPreview", "Ctrl+Shift+P"}, {"actHelp", "F1"}};
         for (auto [name, keys] : expected) {

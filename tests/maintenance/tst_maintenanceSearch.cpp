@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(types.at(11), QStringLiteral("Recurring \u2013 View\\Edit\\Print"));
 
         const QStringList text{QStringLiteral("Invoice Number"), QStringLiteral("Customer Last Name"),
-                               QStringLiteral("Customer Company Name")};
+                               QStringLiteral("Customer Company Name"), QStringLiteral("Customer E-mail Address")};
         const QStringList all = QStringList{QStringLiteral("All Invoice Types"), QStringLiteral("Estimate"),
                                             QStringLiteral("Work Order"), QStringLiteral("Change Order"),
                                             QStringLiteral("Invoice"), QStringLiteral("Credit"), QStringLiteral("Past Due")}
@@ -87,9 +87,12 @@ private slots:
         QCOMPARE(Maintenance::ListHint(11), QStringLiteral("Select Invoice to View\\Edit\\Print"));
         QVERIFY(!Maintenance::IsTextSearch(0, 6));
         QVERIFY(Maintenance::IsTextSearch(0, 7));
+        QVERIFY(Maintenance::IsTextSearch(0, 10));
+        QVERIFY(!Maintenance::IsTextSearch(0, 11));
         QVERIFY(Maintenance::IsTextSearch(5, 1));
         QVERIFY(!Maintenance::IsTextSearch(5, 0));
-        QVERIFY(!Maintenance::IsTextSearch(5, 4));
+        QVERIFY(Maintenance::IsTextSearch(5, 4));
+        QVERIFY(!Maintenance::IsTextSearch(5, 5));
     }
 
     void listsHoldTheirDocuments_data()
@@ -208,7 +211,7 @@ private slots:
         QTest::addColumn<int>("search");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<int>>("numbers");
-        // Type 0: text searches are items 7, 8, 9.
+        // Type 0: text searches are items 7, 8, 9, 10.
         QTest::newRow("number from the left") << 0 << 7 << "50" << QList<int>{500, 501, 502, 503, 504};
         QTest::newRow("number 1 matches 1000 not 501") << 0 << 7 << "1" << QList<int>{1000};
         QTest::newRow("empty text lists all") << 0 << 7 << "" << QList<int>{500, 501, 502, 503, 504, 1000};
@@ -224,6 +227,13 @@ private slots:
         QTest::newRow("estimates by name") << 2 << 2 << "jane" << QList<int>{500};
         QTest::newRow("estimates or work orders by company") << 3 << 5 << "Harbor" << QList<int>{500, 501};
         QTest::newRow("unpaid invoices by number") << 1 << 1 << "100" << QList<int>{1000};
+        // The address the document is sent to.
+        QTest::newRow("e-mail, any case") << 0 << 10 << "JANE" << QList<int>{500, 502};
+        QTest::newRow("e-mail with plus and quote") << 0 << 10 << "\"ann\"+" << QList<int>{501};
+        QTest::newRow("e-mail begins, not contains") << 0 << 10 << "example" << QList<int>{};
+        QTest::newRow("e-mail percent literal") << 0 << 10 << "%" << QList<int>{503};
+        QTest::newRow("empty e-mail text lists all") << 0 << 10 << "" << QList<int>{500, 501, 502, 503, 504, 1000};
+        QTest::newRow("unpaid invoices by e-mail") << 1 << 4 << "%" << QList<int>{503};
     }
     void textSearches()
     {
@@ -246,6 +256,13 @@ private slots:
         // O'Brien's row name: the name search matches the start of the full name.
         OpenDatabase().exec(QStringLiteral("UPDATE tblInvHeader SET strCustFullName = ? WHERE intInvNumber = 503;"),
                             {QStringLiteral("O'Brien Pat")});
+        const std::pair<int, const char*> addresses[] = {{500, "jane@example.com"},
+                                                          {501, "\"Ann\"+smith@example.com"},
+                                                          {502, "Jane.Roe@example.com"},
+                                                          {503, "%pat@example.com"}};
+        for (const auto& [number, address] : addresses)
+            OpenDatabase().exec(QStringLiteral("INSERT INTO tblInvEmail(intInvNumber,strCustEmail) VALUES (?,?);"),
+                                {number, QString::fromUtf8(address)});
         QCOMPARE(Found(type, search, text), numbers);
     }
 

@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(type->toolTip(), QStringLiteral("Select Maintenance Type"));
         auto* search = Find<QComboBox>(&window, "cmboInvSearch");
         QCOMPARE(search->currentText(), QStringLiteral("All Invoice Types"));
-        QCOMPARE(search->count(), 10);
+        QCOMPARE(search->count(), 11);
         QCOMPARE(search->toolTip(), QStringLiteral("Select Search Type"));
         auto* text = Find<QLineEdit>(&window, "txtInvSearch");
         QVERIFY(!text->isEnabled());
@@ -105,7 +105,9 @@ private slots:
             if (!action->isSeparator())
                 commands << action->objectName();
         QCOMPARE(commands, (QStringList{QStringLiteral("actClose"), QStringLiteral("actPrintPreview"),
-                                        QStringLiteral("actPrint"), QStringLiteral("actHelp")}));
+                                        QStringLiteral("actPrint"), QStringLiteral("actExport"),
+                                        QStringLiteral("actHelp")}));
+        QCOMPARE(Find<QAction>(&window, "actExport")->statusTip(), QStringLiteral("Export this list to a spreadsheet file"));
         QCOMPARE(Find<QAction>(&window, "actHelp")->statusTip(), QStringLiteral("Open Help"));
     }
 

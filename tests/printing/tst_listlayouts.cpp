@@ -127,6 +127,14 @@ private slots:
                        QStringLiteral("IL"), QStringLiteral("61761"), QString(), QString(), QStringLiteral("0"), QString());
         InsertCustomer(904, QStringLiteral("Dee"), QStringLiteral("Eliot"), QString(), QStringLiteral("Urbana"),
                        QStringLiteral("IL"), QStringLiteral("61801"), QString(), QString(), QStringLiteral("0"), QString());
+        // A full 60-character address prints whole.
+        const QString longAddress = QStringLiteral("w").repeated(30) + QStringLiteral("@") + QStringLiteral("m").repeated(25)
+                                    + QStringLiteral(".com");
+        QCOMPARE(longAddress.size(), 60);
+        OpenDatabase().exec(QStringLiteral("INSERT INTO tblCustomerEmail(intCustomerID,strCustEmail) VALUES (901,?);"),
+                            {QStringLiteral("ann@lakeside.example")});
+        OpenDatabase().exec(QStringLiteral("INSERT INTO tblCustomerEmail(intCustomerID,strCustEmail) VALUES (902,?);"),
+                            {longAddress});
         // The window shows three of them, in its own order.
         CustomerListFeed feed({903, 901, 902});
         state.listFeed = &feed;
@@ -134,16 +142,20 @@ private slots:
         QCOMPARE(int(pages.pages.size()), 1);
         QCOMPARE(TopOf(pages, 0, QStringLiteral("Customer List")), 300);
         QCOMPARE(pages.pageTexts(0).count(QStringLiteral("Customer Number:")), 3);
-        // Entries of 1.6 inch from 0.7: Cy Dunn first, then Ann Carter, then Bob Harper.
+        // Entries of 1.8 inch from 0.7: Cy Dunn first, then Ann Carter, then Bob Harper.
         QCOMPARE(TopOf(pages, 0, QStringLiteral("Cy Dunn")), 700 + 600);
-        QCOMPARE(TopOf(pages, 0, QStringLiteral("Ann Carter")), 2300 + 600);
-        QCOMPARE(TopOf(pages, 0, QStringLiteral("Bob Harper")), 3900 + 600);
+        QCOMPARE(TopOf(pages, 0, QStringLiteral("Ann Carter")), 2500 + 600);
+        QCOMPARE(TopOf(pages, 0, QStringLiteral("Bob Harper")), 4300 + 600);
         QVERIFY(!FindText(pages, 0, QStringLiteral("Dee Eliot")));
-        QCOMPARE(TopOf(pages, 0, QStringLiteral("Springfield,IL 62701")), 2300 + 1000);
-        QCOMPARE(TopOf(pages, 0, QStringLiteral("Tax Exempt, Tax Number: 12-345")), 2300 + 1200);
+        QCOMPARE(TopOf(pages, 0, QStringLiteral("Springfield,IL 62701")), 2500 + 1000);
+        QCOMPARE(TopOf(pages, 0, QStringLiteral("Tax Exempt, Tax Number: 12-345")), 2500 + 1200);
         QCOMPARE(FindText(pages, 0, QStringLiteral("Cell:"))->box.left(), 300 + 3500);
         QCOMPARE(pages.pageTexts(0).count(QStringLiteral("Discount Percent: 10")), 3);
-        QCOMPARE(TopOf(pages, 0, QStringLiteral("Side door")), 700 + 1400);
+        QCOMPARE(pages.pageTexts(0).count(QStringLiteral("E-mail:")), 3);
+        QCOMPARE(TopOf(pages, 0, QStringLiteral("ann@lakeside.example")), 2500 + 1400);
+        QCOMPARE(TopOf(pages, 0, longAddress), 4300 + 1400);
+        QCOMPARE(TopOf(pages, 0, QStringLiteral("Side door")), 700 + 1600);
+        QCOMPARE(PrintTest::TextFault(pages.pages.at(0)), QString());
         // Without extra phones the label cells stay empty.
         QVERIFY(!pages.pageTexts(0).contains(QStringLiteral(":")));
     }

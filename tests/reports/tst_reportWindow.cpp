@@ -122,7 +122,8 @@ private slots:
             COMPARE_HINT(child<QPushButton>(window, name), QStringLiteral("Next Month"));
         }
         QCOMPARE(ToolBarCommands(window, "ToolBarReport"),
-                 (QStringList{"actClose", "|", "actPrintPreview", "actPrint", "|", "actHelp"}));
+                 (QStringList{"actClose", "|", "actPrintPreview", "actPrint", "actExport", "|", "actHelp"}));
+        COMPARE_HINT(action(window, "actExport"), QStringLiteral("Export this list to a spreadsheet file"));
         COMPARE_HINT(action(window, "actPrintPreview"), QStringLiteral("Print Preview Report"));
         COMPARE_HINT(action(window, "actPrint"), QStringLiteral("Print Report"));
         COMPARE_HINT(action(window, "actHelp"), QStringLiteral("Open Help"));

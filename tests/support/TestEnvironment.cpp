@@ -25,6 +25,8 @@ void prepareProcess()
     // A test that prints without a print system of its own finds none, rather than
     // the machine's printers; the print system tests start a daemon of their own.
     qputenv("CUPS_SERVER", QFile::encodeName(dataHome.filePath(QStringLiteral("no-print-service.sock"))));
+    // The PDFs handed to the mail program go to the cache folder.
+    qputenv("XDG_CACHE_HOME", (dataHome.path() + QStringLiteral("/cache")).toUtf8());
     QApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 

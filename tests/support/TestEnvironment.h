@@ -7,7 +7,7 @@
 #include <QtTest>
 
 // The ground every test program stands on: offscreen, en_US, 96 dpi, and a private
-// XDG data folder so the real user's data is never touched.
+// XDG data and cache folder so the real user's data is never touched.
 namespace TestEnvironment {
 
 // Called by VELMAR_TEST_MAIN before the application object exists.

@@ -50,8 +50,11 @@ const Source& source(Kind kind)
         {"zoom-out", QStyle::SP_ArrowDown},
         {"go-previous", QStyle::SP_ArrowBack},
         {"go-next", QStyle::SP_ArrowForward},
+        {"mail-send", QStyle::SP_ArrowForward},
+        {"x-office-spreadsheet", QStyle::SP_DialogSaveButton},
+        {"document-open-data", QStyle::SP_DialogOpenButton},
     };
-    static_assert(std::size(sources) == std::size_t(Kind::NextPage) + 1);
+    static_assert(std::size(sources) == std::size_t(Kind::Import) + 1);
     return sources[int(kind)];
 }
 

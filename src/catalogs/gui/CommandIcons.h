@@ -16,6 +16,7 @@ enum class Kind {
     Close, New, Save, Cancel, Delete, PrintPreview, Print, Help, Page,
     Ok, Pdf, Prices, Open, PrintForms, Customers, Company, Report, Backup, Restore,
     Writer, Planner, Update, About, Exit, ZoomIn, ZoomOut, PreviousPage, NextPage,
+    Email, Export, Import,
 };
 
 QIcon icon(Kind kind);

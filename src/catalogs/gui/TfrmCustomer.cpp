@@ -7,14 +7,22 @@
 #include "catalogs/CustomerPick.h"
 #include "catalogs/CustomerStore.h"
 #include "catalogs/gui/CatalogList.h"
+#include "catalogs/CustomerExport.h"
+#include "catalogs/CustomerImport.h"
 #include "catalogs/gui/CommandIcons.h"
+#include "catalogs/gui/ListExport.h"
 #include "catalogs/gui/ListPrinting.h"
+#include "catalogs/gui/TfrmCustomerImport.h"
+#include "platform/CsvFile.h"
 #include "catalogs/gui/PlainTextLimit.h"
 #include "catalogs/gui/ProgressScope.h"
 #include "platform/gui/TextLimit.h"
 #include "platform/gui/WidgetLook.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -78,6 +86,7 @@ TfrmCustomer::TfrmCustomer(AppState& state, QWidget* parent)
     bar->addAction(m_commands.close);
     bar->addSeparator();
     bar->addAction(m_actNewCustomer);
+    bar->addAction(m_actImport);
     bar->addSeparator();
     bar->addAction(m_commands.save);
     bar->addAction(m_commands.cancel);
@@ -85,6 +94,7 @@ TfrmCustomer::TfrmCustomer(AppState& state, QWidget* parent)
     bar->addSeparator();
     bar->addAction(m_commands.printPreview);
     bar->addAction(m_commands.print);
+    bar->addAction(m_actExport);
     bar->addSeparator();
     bar->addAction(m_commands.help);
     layout->setMenuBar(bar);
@@ -108,7 +118,14 @@ void TfrmCustomer::buildCommands()
                                   QStringLiteral("Add a new Customer"), Kind::New);
     m_actDelete = makeAction(this, QStringLiteral("actDelete"), QStringLiteral("Delete"),
                              QStringLiteral("Delete current Customer"), Kind::Delete);
+    m_actImport = makeAction(this, QStringLiteral("actImport"), QStringLiteral("Import\u2026"),
+                             QStringLiteral("Import customers from a CSV file"), Kind::Import);
+    m_actExport = ListExport::makeAction(this);
     connect(m_actNewCustomer, &QAction::triggered, this, &TfrmCustomer::actNewCustomerExecute);
+    connect(m_actImport, &QAction::triggered, this, &TfrmCustomer::actImportExecute);
+    connect(m_actExport, &QAction::triggered, this, [this] {
+        ListExport::run(QStringLiteral("Customer List"), [this] { return CustomerListTable(m_model->customerIds()); });
+    });
     connect(m_actDelete, &QAction::triggered, this, &TfrmCustomer::actDeleteExecute);
 }
 
@@ -196,6 +213,8 @@ QWidget* TfrmCustomer::buildEditPage()
     m_SpinEditCustDiscount->findChild<QLineEdit*>()->setReadOnly(true);
     SetHint(m_SpinEditCustDiscount, QStringLiteral("Enter Customer Discount Percent"));
 
+    m_txtCustEmail = lineEdit(box, "txtCustEmail", 60, "Enter Customer E-mail Address");
+
     m_txtCustNotes = new QPlainTextEdit(box);
     m_txtCustNotes->setObjectName(QStringLiteral("txtCustNotes"));
     m_txtCustNotes->setTabChangesFocus(true);
@@ -242,6 +261,8 @@ QWidget* TfrmCustomer::buildEditPage()
     grid->addWidget(m_cmbPaymentTerms, 4, 4);
     grid->addWidget(caption(box, "Customer Discount", m_SpinEditCustDiscount), 5, 3);
     grid->addWidget(m_SpinEditCustDiscount, 5, 4, Qt::AlignLeft);
+    grid->addWidget(caption(box, "E-mail", m_txtCustEmail), 6, 3);
+    grid->addWidget(m_txtCustEmail, 6, 4);
     auto* notesLabel = caption(box, "Notes", m_txtCustNotes);
     notesLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(notesLabel, 8, 0);
@@ -260,7 +281,7 @@ QWidget* TfrmCustomer::buildEditPage()
         m_txtCustCity, m_txtCustState, m_txtCustZipCode, m_txtCustMainPhone,
         m_txtCustExtraPhone1Name, m_txtCustExtraPhone1, m_txtCustExtraPhone2Name,
         m_txtCustExtraPhone2, m_txtCustTaxExemptNumber, m_ckbxTaxExempt, m_cmbPaymentTerms,
-        m_SpinEditCustDiscount, m_txtCustNotes,
+        m_SpinEditCustDiscount, m_txtCustEmail, m_txtCustNotes,
     };
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -268,7 +289,8 @@ QWidget* TfrmCustomer::buildEditPage()
     for (QLineEdit* edit : {m_txtCustId, m_txtCustCmpnyName, m_txtCustFrstName, m_txtCustLstName,
                             m_txtCustAddress, m_txtCustCity, m_txtCustState, m_txtCustZipCode,
                             m_txtCustMainPhone, m_txtCustExtraPhone1Name, m_txtCustExtraPhone1,
-                            m_txtCustExtraPhone2Name, m_txtCustExtraPhone2, m_txtCustTaxExemptNumber})
+                            m_txtCustExtraPhone2Name, m_txtCustExtraPhone2, m_txtCustTaxExemptNumber,
+                            m_txtCustEmail})
         connect(edit, &QLineEdit::textChanged, this, &TfrmCustomer::pEnableSavebtn);
     connect(m_ckbxTaxExempt, &QCheckBox::toggled, this, &TfrmCustomer::pEnableSavebtn);
     connect(m_cmbPaymentTerms, &QComboBox::editTextChanged, this, &TfrmCustomer::pEnableSavebtn);
@@ -360,6 +382,8 @@ void TfrmCustomer::pEnablePrintButton()
                           && ListPrinting::available(m_state);
     m_commands.print->setEnabled(canPrint);
     m_commands.printPreview->setEnabled(canPrint);
+    m_actExport->setEnabled(listShown && m_model->rowCount() > 0 && !m_picker);
+    m_actImport->setEnabled(listShown && !m_picker);
 
     m_cmboCustSearch->setEnabled(listShown);
     const bool usesText = CustomerSearchUsesText(CustomerSearch(m_cmboCustSearch->currentIndex()));
@@ -379,7 +403,8 @@ void TfrmCustomer::clearEditControls()
     for (QLineEdit* edit : {m_txtCustId, m_txtCustCmpnyName, m_txtCustFrstName, m_txtCustLstName,
                             m_txtCustAddress, m_txtCustCity, m_txtCustState, m_txtCustZipCode,
                             m_txtCustMainPhone, m_txtCustExtraPhone1Name, m_txtCustExtraPhone1,
-                            m_txtCustExtraPhone2Name, m_txtCustExtraPhone2, m_txtCustTaxExemptNumber})
+                            m_txtCustExtraPhone2Name, m_txtCustExtraPhone2, m_txtCustTaxExemptNumber,
+                            m_txtCustEmail})
         edit->clear();
     m_ckbxTaxExempt->setChecked(false);
     m_cmbPaymentTerms->setCurrentIndex(-1);
@@ -425,6 +450,7 @@ void TfrmCustomer::showCustomer(const TrecCustomer& c)
     m_ckbxTaxExempt->setChecked(c.TaxExempt);
     m_cmbPaymentTerms->setEditText(c.PaymentTerms);
     m_SpinEditCustDiscount->setValue(c.Discount);
+    m_txtCustEmail->setText(c.Email);
     m_notesLimit->setText(c.Notes);
 }
 
@@ -449,6 +475,7 @@ TrecCustomer TfrmCustomer::customerFromControls() const
     c.PaymentTerms = m_cmbPaymentTerms->currentText();
     c.Discount = m_SpinEditCustDiscount->value();
     c.Notes = m_notesLimit->storedText();
+    c.Email = m_txtCustEmail->text();
     return c;
 }
 
@@ -525,6 +552,42 @@ void TfrmCustomer::actCancelExecute()
     // A save has already gone back to the list.
     if (editPageShown())
         Guarded([this] { pReturnToList(); });
+}
+
+void TfrmCustomer::actImportExecute()
+{
+    if (!m_actImport->isEnabled())
+        return;
+    const QString path = Prompts().chooseOpenFile(
+        QStringLiteral("Import Customers"), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QStringLiteral("CSV (*.csv *.txt);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    const QString fileName = QFileInfo(path).fileName();
+    CsvContent content = ReadCsvFile(path);
+    if (!content.ok()) {
+        ShowInfo(QStringLiteral("%1 cannot be imported. %2 Nothing was imported.").arg(fileName, content.error));
+        return;
+    }
+    if (content.rows.size() < 2) {
+        ShowInfo(QStringLiteral("%1 holds no customers under its headings. Nothing was imported.").arg(fileName));
+        return;
+    }
+    TfrmCustomerImport chooser(fileName, std::move(content.rows), this);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    Guarded([this, &chooser] {
+        CustomerImportResult result;
+        {
+            ProgressScope progress(QStringLiteral("Importing Customers..."));
+            result = ImportCustomers(chooser.rows(), chooser.leaveOutDuplicates(), [](std::size_t, std::size_t) {
+                // The busy window's bar moves on while the rows go in.
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+        }
+        pReturnToList();
+        ShowInfo(ImportSummary(result));
+    });
 }
 
 void TfrmCustomer::actDeleteExecute()

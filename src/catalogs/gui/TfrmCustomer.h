@@ -53,6 +53,7 @@ private:
     void actNewCustomerExecute();
     void actCancelExecute();
     void actDeleteExecute();
+    void actImportExecute();
 
     void pReturnToList();
     void pEnableSavebtn();
@@ -75,6 +76,8 @@ private:
     ListEditCommands m_commands;
     QAction* m_actNewCustomer;
     QAction* m_actDelete;
+    QAction* m_actImport;
+    QAction* m_actExport;
 
     QStackedWidget* m_pages;
     QWidget* m_listPage;
@@ -101,6 +104,7 @@ private:
     QCheckBox* m_ckbxTaxExempt;
     QComboBox* m_cmbPaymentTerms;
     QSpinBox* m_SpinEditCustDiscount;
+    QLineEdit* m_txtCustEmail;
     QPlainTextEdit* m_txtCustNotes;
     PlainTextLimit* m_notesLimit;
 };

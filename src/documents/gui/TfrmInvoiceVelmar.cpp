@@ -2,6 +2,7 @@
 #include "documents/gui/TfrmInvoiceVelmar.h"
 
 #include "documents/AppState.h"
+#include "documents/DocumentEmail.h"
 #include "documents/DocumentStorage.h"
 #include "documents/EditorRules.h"
 #include "documents/PrintService.h"
@@ -53,6 +54,7 @@ TfrmInvoiceVelmar::TfrmInvoiceVelmar(AppState& state, QWidget* parent)
     bar->addAction(actSave);
     bar->addAction(actDelete);
     bar->addAction(actPDF);
+    bar->addAction(actEmail);
     m_documentSeparators << bar->addSeparator();
     bar->addAction(actPrintPreview);
     bar->addAction(actPrint);
@@ -94,7 +96,7 @@ TfrmInvoiceVelmar::TfrmInvoiceVelmar(AppState& state, QWidget* parent)
     m_workTabs->setFocusPolicy(Qt::NoFocus);
     m_workTabs->tabBar()->setFocusPolicy(Qt::TabFocus); // the call above passed NoFocus on to it
     const QList<QWidget*> order = {
-        btnAddCustomer, txtCustInformation, cmbPaymentTerms, SpinEditCustDiscount, txtCustPO,
+        btnAddCustomer, txtCustInformation, txtCustEmail, cmbPaymentTerms, SpinEditCustDiscount, txtCustPO,
         btnPaidDeposit, ckbxTaxExempt, txtcustTaxExemptNumber, ckbxTaxOption[0], ckbxTaxOption[1],
         ckbxTaxOption[2], cmbInvoiceType, dateTimePickerInvoice, btnAddNotes, ckbxRecurring,
         cmbFootNotes, txtInvoiceFootNotes, ckbxAddSignatureLine, ckbxPrintContract, ckbxPrintWarranty,
@@ -144,6 +146,8 @@ void TfrmInvoiceVelmar::buildCommands()
                            QStringLiteral("Delete invoice"), Kind::Delete);
     actPDF = makeAction(this, QStringLiteral("actPDF"), QStringLiteral("PDF"),
                         QStringLiteral("Save Invoice as a PDF"), Kind::Pdf);
+    actEmail = makeAction(this, QStringLiteral("actEmail"), QStringLiteral("E-mail"),
+                          QStringLiteral("Send this document to the customer by e-mail"), Kind::Email);
     actPrintPreview = makeAction(this, QStringLiteral("actPrintPreview"), QStringLiteral("Print Preview"),
                                  QStringLiteral("Print Preview Invoice"), Kind::PrintPreview);
     actPrint = makeAction(this, QStringLiteral("actPrint"), QStringLiteral("Print"),
@@ -171,6 +175,7 @@ void TfrmInvoiceVelmar::buildCommands()
     connect(actSave, &QAction::triggered, this, [this] { Guarded([this] { pSaveInvData(); }); });
     connect(actDelete, &QAction::triggered, this, &TfrmInvoiceVelmar::actDeleteExecute);
     connect(actPDF, &QAction::triggered, this, &TfrmInvoiceVelmar::actPDFExecute);
+    connect(actEmail, &QAction::triggered, this, &TfrmInvoiceVelmar::actEmailExecute);
     connect(actPrintPreview, &QAction::triggered, this, &TfrmInvoiceVelmar::actPrintPreviewExecute);
     connect(actPrint, &QAction::triggered, this, &TfrmInvoiceVelmar::actPrintExecute);
     connect(actEditPrices, &QAction::triggered, this, &TfrmInvoiceVelmar::actEditPricesExecute);
@@ -276,6 +281,13 @@ void TfrmInvoiceVelmar::actPDFExecute()
         m_state.windowMode = kModeCurrentDocument;
         m_state.printData->pCreatePDFFile(WithPdfExtension(path));
     });
+}
+
+void TfrmInvoiceVelmar::actEmailExecute()
+{
+    if (!actEmail->isEnabled() || !m_state.printData)
+        return;
+    Guarded([this] { SendDocumentByEmail(m_state); });
 }
 
 void TfrmInvoiceVelmar::actPrintPreviewExecute()

@@ -56,6 +56,7 @@ private:
     void pShowPage(bool workSheetPage);
     void actDeleteExecute();
     void actPDFExecute();
+    void actEmailExecute();
     void actPrintPreviewExecute();
     void actPrintExecute();
     void actEditPricesExecute();
@@ -116,6 +117,7 @@ private:
     QAction* actSave;
     QAction* actDelete;
     QAction* actPDF;
+    QAction* actEmail;
     QAction* actPrintPreview;
     QAction* actPrint;
     QAction* actEditPrices;
@@ -132,6 +134,7 @@ private:
     // Project Information page.
     QPushButton* btnAddCustomer;
     QPlainTextEdit* txtCustInformation;
+    QLineEdit* txtCustEmail;
     QComboBox* cmbPaymentTerms;
     QSpinBox* SpinEditCustDiscount;
     QLineEdit* txtCustPO;

@@ -77,6 +77,8 @@ QWidget* TfrmInvoiceVelmar::buildProjectPage()
     txtCustInformation->setObjectName(QStringLiteral("txtCustInformation"));
     ShowReadOnly(txtCustInformation);
     txtCustInformation->setTabChangesFocus(true);
+    // The address this document is sent to; picking a customer brings the customer's.
+    txtCustEmail = LineEdit(customer, "txtCustEmail", 60, "E-mail Address this document is sent to");
     cmbPaymentTerms = new QComboBox(customer);
     cmbPaymentTerms->setObjectName(QStringLiteral("cmbPaymentTerms"));
     cmbPaymentTerms->setEditable(true);
@@ -100,20 +102,22 @@ QWidget* TfrmInvoiceVelmar::buildProjectPage()
         grid->setVerticalSpacing(4);
         grid->addWidget(btnAddCustomer, 0, 0, 1, 2);
         grid->addWidget(txtCustInformation, 1, 0, 1, 2);
-        grid->addWidget(Caption(customer, QStringLiteral("Payment Terms"), cmbPaymentTerms), 2, 0);
-        grid->addWidget(cmbPaymentTerms, 2, 1);
-        grid->addWidget(Caption(customer, QStringLiteral("Discount Percent"), SpinEditCustDiscount), 3, 0);
-        grid->addWidget(SpinEditCustDiscount, 3, 1, Qt::AlignLeft);
-        grid->addWidget(Caption(customer, QStringLiteral("Customer P.O. Number"), txtCustPO), 4, 0);
-        grid->addWidget(txtCustPO, 4, 1);
-        grid->addWidget(btnPaidDeposit, 5, 0, 1, 2);
-        grid->addWidget(ckbxTaxExempt, 6, 0);
-        grid->addWidget(Caption(customer, QStringLiteral("Tax Exempt Number"), txtcustTaxExemptNumber), 7, 0);
-        grid->addWidget(txtcustTaxExemptNumber, 7, 1);
+        grid->addWidget(Caption(customer, QStringLiteral("E-mail"), txtCustEmail), 2, 0);
+        grid->addWidget(txtCustEmail, 2, 1);
+        grid->addWidget(Caption(customer, QStringLiteral("Payment Terms"), cmbPaymentTerms), 3, 0);
+        grid->addWidget(cmbPaymentTerms, 3, 1);
+        grid->addWidget(Caption(customer, QStringLiteral("Discount Percent"), SpinEditCustDiscount), 4, 0);
+        grid->addWidget(SpinEditCustDiscount, 4, 1, Qt::AlignLeft);
+        grid->addWidget(Caption(customer, QStringLiteral("Customer P.O. Number"), txtCustPO), 5, 0);
+        grid->addWidget(txtCustPO, 5, 1);
+        grid->addWidget(btnPaidDeposit, 6, 0, 1, 2);
+        grid->addWidget(ckbxTaxExempt, 7, 0);
+        grid->addWidget(Caption(customer, QStringLiteral("Tax Exempt Number"), txtcustTaxExemptNumber), 8, 0);
+        grid->addWidget(txtcustTaxExemptNumber, 8, 1);
         auto* taxes = new QHBoxLayout;
         for (QCheckBox* box : ckbxTaxOption)
             taxes->addWidget(box);
-        grid->addLayout(taxes, 8, 0, 1, 2);
+        grid->addLayout(taxes, 9, 0, 1, 2);
         grid->setRowStretch(1, 1);
         grid->setColumnStretch(1, 1);
     }
@@ -233,6 +237,7 @@ void TfrmInvoiceVelmar::connectHeaderControls()
     connect(cmbPaymentTerms, &QComboBox::currentTextChanged, this, refresh);
     connect(SpinEditCustDiscount, &QSpinBox::valueChanged, this, refresh);
     connect(txtCustPO, &QLineEdit::textChanged, this, refresh);
+    connect(txtCustEmail, &QLineEdit::textChanged, this, refresh);
     connect(txtcustTaxExemptNumber, &QLineEdit::textChanged, this, refresh);
     connect(ckbxRecurring, &QCheckBox::toggled, this, refresh);
     connect(cmbFootNotes, &QComboBox::currentIndexChanged, this, refresh);
@@ -335,6 +340,7 @@ void TfrmInvoiceVelmar::pLoadCustomerInformation()
     const TrecInvHeader& h = header();
     txtCustInformation->setPlainText(CustomerInformationText(h));
     txtCustInformation->moveCursor(QTextCursor::Start);
+    txtCustEmail->setText(h.CustEmail);
     if (!h.CustPymntTerms.isEmpty())
         cmbPaymentTerms->setCurrentText(h.CustPymntTerms);
     txtcustTaxExemptNumber->setText(h.CustTaxExemptNum);

@@ -55,6 +55,7 @@ void TfrmInvoiceVelmar::pChangeData()
     h.Recurring = ckbxRecurring->isChecked();
     h.CustDiscountPercent = SpinEditCustDiscount->value();
     h.CustPONumber = txtCustPO->text();
+    h.CustEmail = txtCustEmail->text();
     h.CustTaxExemptNum = txtcustTaxExemptNumber->text();
     h.InvFootNotes = cmbFootNotes->currentIndex();
 
@@ -133,12 +134,12 @@ void TfrmInvoiceVelmar::pChangeData()
     btnCompleteWorkSheet->setEnabled(m_sheetComplete);
     const bool ready = DocumentReadyToSave(hasCustomer, sheetCount, current ? current->SheetTotal : 0, m_sheetComplete);
     setSaveEnabled(ready);
-    for (QAction* action : {actPrint, actPrintPreview, actPDF})
+    for (QAction* action : {actPrint, actPrintPreview, actPDF, actEmail})
         action->setEnabled(ready);
 
     // 12. The document commands belong to the Project Information page.
     const bool documentCommands = !required.onWorkSheetPage;
-    for (QAction* action : {actSave, actPrint, actPrintPreview, actPDF, actDelete, actEditPrices})
+    for (QAction* action : {actSave, actPrint, actPrintPreview, actPDF, actEmail, actDelete, actEditPrices})
         action->setVisible(documentCommands);
     for (QAction* separator : m_documentSeparators)
         separator->setVisible(documentCommands);

@@ -9,8 +9,10 @@
 #include "catalogs/ScopedListFeed.h"
 #include "catalogs/gui/CatalogList.h"
 #include "catalogs/gui/CommandIcons.h"
+#include "catalogs/gui/ListExport.h"
 #include "catalogs/gui/ListPrinting.h"
 #include "maintenance/MaintenanceActions.h"
+#include "maintenance/MaintenanceExport.h"
 #include "maintenance/MaintenanceListModel.h"
 #include "maintenance/MaintenanceSearch.h"
 #include "platform/gui/TextLimit.h"
@@ -61,6 +63,7 @@ TfrmInvoiceMaintenance::TfrmInvoiceMaintenance(AppState& state, QWidget* parent)
     bar->addSeparator();
     bar->addAction(m_actPrintPreview);
     bar->addAction(m_actPrint);
+    bar->addAction(m_actExport);
     bar->addSeparator();
     bar->addAction(m_actHelp);
 
@@ -134,6 +137,10 @@ void TfrmInvoiceMaintenance::buildCommands()
     connect(m_actClose, &QAction::triggered, this, &QWidget::close);
     connect(m_actPrintPreview, &QAction::triggered, this, [this] { printList(true); });
     connect(m_actPrint, &QAction::triggered, this, [this] { printList(false); });
+    m_actExport = ListExport::makeAction(this);
+    connect(m_actExport, &QAction::triggered, this, [this] {
+        ListExport::run(QStringLiteral("Invoice List"), [this] { return Maintenance::DocumentListTable(m_model->rows()); });
+    });
     connect(m_actHelp, &QAction::triggered, this, [] { OpenHelpFile(); });
 }
 
@@ -209,6 +216,7 @@ void TfrmInvoiceMaintenance::pShowPrintButton()
     const bool rows = m_model->rowCount() > 0 && ListPrinting::available(m_state);
     m_actPrint->setEnabled(rows);
     m_actPrintPreview->setEnabled(rows);
+    m_actExport->setEnabled(m_model->rowCount() > 0);
 }
 
 void TfrmInvoiceMaintenance::cmboInvMaintenanceTypeChange()

@@ -57,6 +57,7 @@ private:
     QAction* m_actClose;
     QAction* m_actPrintPreview;
     QAction* m_actPrint;
+    QAction* m_actExport;
     QAction* m_actHelp;
     QComboBox* m_cmboInvMaintenanceType;
     QComboBox* m_cmboInvSearch;

@@ -36,8 +36,8 @@ protected:
 } // namespace
 
 TfrmPrntPreview::TfrmPrntPreview(const QString& caption, DisplayDocument pages, std::function<void()> print,
-                                 QWidget* parent)
-    : QDialog(parent), m_pages(std::move(pages)), m_print(std::move(print))
+                                 QWidget* parent, std::function<void()> email)
+    : QDialog(parent), m_pages(std::move(pages)), m_print(std::move(print)), m_email(std::move(email))
 {
     setObjectName(QStringLiteral("frmPrntPreview"));
     setWindowTitle(caption);
@@ -47,6 +47,7 @@ TfrmPrntPreview::TfrmPrntPreview(const QString& caption, DisplayDocument pages, 
     using CommandIcons::Kind;
     m_actClose = makeAction(QStringLiteral("actClose"), QStringLiteral("Close"), Kind::Close);
     m_actPrint = makeAction(QStringLiteral("actPrint"), QStringLiteral("Print"), Kind::Print);
+    m_actEmail = makeAction(QStringLiteral("actEmail"), QStringLiteral("E-mail"), Kind::Email);
     m_actZoomIn = makeAction(QStringLiteral("actZoomIn"), QStringLiteral("Zoom In"), Kind::ZoomIn);
     m_actZoomOut = makeAction(QStringLiteral("actZoomOut"), QStringLiteral("Zoom Out"), Kind::ZoomOut);
     m_actPreviousPage = makeAction(QStringLiteral("actPreviousPage"), QStringLiteral("Previous Page"), Kind::PreviousPage);
@@ -54,6 +55,10 @@ TfrmPrntPreview::TfrmPrntPreview(const QString& caption, DisplayDocument pages, 
     toolBar->addAction(m_actClose);
     toolBar->addSeparator();
     toolBar->addAction(m_actPrint);
+    // Only a document goes to a customer.
+    if (m_email)
+        toolBar->addAction(m_actEmail);
+    m_actEmail->setEnabled(bool(m_email));
     toolBar->addSeparator();
     toolBar->addAction(m_actZoomIn);
     toolBar->addAction(m_actZoomOut);
@@ -79,6 +84,7 @@ TfrmPrntPreview::TfrmPrntPreview(const QString& caption, DisplayDocument pages, 
 
     connect(m_actClose, &QAction::triggered, this, &QDialog::accept);
     connect(m_actPrint, &QAction::triggered, this, &TfrmPrntPreview::actPrintExecute);
+    connect(m_actEmail, &QAction::triggered, this, &TfrmPrntPreview::actEmailExecute);
     connect(m_actZoomIn, &QAction::triggered, this, &TfrmPrntPreview::actZoomInExecute);
     connect(m_actZoomOut, &QAction::triggered, this, &TfrmPrntPreview::actZoomOutExecute);
     connect(m_actPreviousPage, &QAction::triggered, this, &TfrmPrntPreview::actPreviousPageExecute);
@@ -105,6 +111,7 @@ void TfrmPrntPreview::pShowFormInformation()
 {
     const std::pair<QAction*, const char*> hints[] = {
         {m_actClose, "Close Print Preview"},         {m_actPrint, "Print document"},
+        {m_actEmail, "Send this document to the customer by e-mail"},
         {m_actZoomIn, "Zoom in document"},           {m_actZoomOut, "Zoom out document"},
         {m_actPreviousPage, "Preview Previous document"}, {m_actNextPage, "Preview Next document"},
     };
@@ -143,6 +150,14 @@ void TfrmPrntPreview::actPrintExecute()
     Guarded([&] {
         if (m_print)
             m_print();
+    });
+}
+
+void TfrmPrntPreview::actEmailExecute()
+{
+    Guarded([&] {
+        if (m_email)
+            m_email();
     });
 }
 

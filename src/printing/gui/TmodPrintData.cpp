@@ -1,6 +1,7 @@
 #include "printing/gui/TmodPrintData.h"
 
 #include "documents/AppState.h"
+#include "documents/DocumentEmail.h"
 #include "platform/PromptService.h"
 #include "printing/CupsPrintQueue.h"
 #include "printing/InvoiceData.h"
@@ -130,16 +131,19 @@ void TmodPrintData::pPrintPreview()
     if (request.empty())
         return;
     DisplayDocument pages = generate(request);
+    // Printing or sending from the preview works on the same request again; the caller's
+    // mode is back afterwards, even after an error.
+    const auto inPreviewMode = [this, windowMode](const std::function<void()>& act) {
+        const std::unique_ptr<int, std::function<void(int*)>> restore(
+            &m_state.windowMode, [current = m_state.windowMode](int* mode) { *mode = current; });
+        m_state.windowMode = windowMode;
+        act();
+    };
+    std::function<void()> email;
+    if (windowMode == kDocumentMode && !m_state.currentDocument.Header.BlankForm)
+        email = [this, inPreviewMode] { inPreviewMode([this] { SendDocumentByEmail(m_state); }); };
     TfrmPrntPreview preview(request.previewCaption, std::move(pages),
-                            [this, windowMode] {
-                                // Printing from the preview prints the same request again;
-                                // the caller's mode is back afterwards, even after an error.
-                                const std::unique_ptr<int, std::function<void(int*)>> restore(
-                                    &m_state.windowMode, [current = m_state.windowMode](int* mode) { *mode = current; });
-                                m_state.windowMode = windowMode;
-                                pPrint();
-                            },
-                            m_window);
+                            [this, inPreviewMode] { inPreviewMode([this] { pPrint(); }); }, m_window, email);
     preview.exec();
 }
 

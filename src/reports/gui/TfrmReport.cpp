@@ -6,12 +6,14 @@
 #include "platform/ShellServices.h"
 #include "catalogs/gui/CatalogList.h"
 #include "catalogs/gui/CommandIcons.h"
+#include "catalogs/gui/ListExport.h"
 #include "catalogs/gui/ListPrinting.h"
 #include "printing/ReportCatalog.h"
 #include "printing/gui/TmodPrintData.h"
 #include "reports/MonthlyTotals.h"
 #include "reports/ReportChartData.h"
 #include "reports/ReportColumns.h"
+#include "reports/ReportExport.h"
 #include "reports/ReportListModel.h"
 #include "reports/gui/ReportChart.h"
 
@@ -84,6 +86,7 @@ TfrmReport::TfrmReport(AppState& state, QWidget* parent)
     bar->addSeparator();
     bar->addAction(m_actPrintPreview);
     bar->addAction(m_actPrint);
+    bar->addAction(m_actExport);
     bar->addSeparator();
     bar->addAction(m_actHelp);
     layout->setMenuBar(bar);
@@ -114,6 +117,14 @@ void TfrmReport::buildCommands()
     connect(m_actClose, &QAction::triggered, this, &QWidget::close);
     connect(m_actPrintPreview, &QAction::triggered, this, [this] { printReport(true); });
     connect(m_actPrint, &QAction::triggered, this, [this] { printReport(false); });
+    m_actExport = ListExport::makeAction(this);
+    connect(m_actExport, &QAction::triggered, this, [this] {
+        ListExport::run(ReportKindTitle(m_kind),
+                        [this] {
+                            return ReportExportTable(m_kind, m_summarised, m_model->rows(),
+                                                     TaxColumnTitles(m_state.companySettings.InvData.TaxNames));
+                        });
+    });
     connect(m_actHelp, &QAction::triggered, this, [] { OpenHelpFile(); });
 }
 
@@ -289,6 +300,7 @@ void TfrmReport::pEnablePrintButtons()
 {
     m_actPrint->setEnabled(m_model->rowCount() > 0 && ListPrinting::available(m_state));
     m_actPrintPreview->setEnabled(m_actPrint->isEnabled());
+    m_actExport->setEnabled(m_model->rowCount() > 0);
 }
 
 void TfrmReport::printReport(bool preview)

@@ -63,6 +63,7 @@ private:
     QAction* m_actClose;
     QAction* m_actPrintPreview;
     QAction* m_actPrint;
+    QAction* m_actExport;
     QAction* m_actHelp;
 
     QGroupBox* m_grpReportType;
