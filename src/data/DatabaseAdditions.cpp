@@ -32,6 +32,11 @@ const std::vector<AdditionDefinition>& DatabaseAdditions()
         {QStringLiteral("tblFormatVersion"),
          QStringLiteral("CREATE TABLE tblFormatVersion(intFormatVersionID INTEGER PRIMARY KEY,"
                         "intFormatVersion INTEGER);")},
+        // Row 1, once the user has saved them, holds the automatic backup settings
+        // (app/AutomaticBackupSettings.h); without it backups are on, into the default folder.
+        {QStringLiteral("tblBackupSettings"),
+         QStringLiteral("CREATE TABLE tblBackupSettings(intBackupSettingsID INTEGER PRIMARY KEY,"
+                        "strBackupsOn TEXT,strBackupFolder TEXT);")},
     };
     return additions;
 }
