@@ -12,7 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,7 +52,7 @@ TfrmAutomaticBackups::TfrmAutomaticBackups(AppState& /*state*/, QWidget* parent)
     tlbtnCancel = commands.cancel;
     connect(tlbtnOK, &QAction::triggered, this, [this] { Guarded([this] { tlbtnOKClick(); }); });
 
-    chkBackupsOn = new QCheckBox(QStringLiteral("&Make a backup copy of the company database each day when %1 closes")
+    chkBackupsOn = new QCheckBox(QStringLiteral("&Make a backup copy each day when %1 closes")
                                      .arg(ProductName()),
                                  this);
     chkBackupsOn->setObjectName(QStringLiteral("chkBackupsOn"));
@@ -82,18 +82,19 @@ TfrmAutomaticBackups::TfrmAutomaticBackups(AppState& /*state*/, QWidget* parent)
     lblNoCopies = new QLabel(this);
     lblNoCopies->setObjectName(QStringLiteral("lblNoCopies"));
 
-    auto* folderRow = new QGridLayout;
-    folderRow->addWidget(folderCaption, 0, 0);
-    folderRow->addWidget(txtBackupFolder, 0, 1);
-    folderRow->addWidget(btnChooseFolder, 0, 2);
-    folderRow->addWidget(btnDefaultFolder, 0, 3);
-    folderRow->setColumnStretch(1, 1);
+    // A folder path can be long: its field has the window's whole width.
+    auto* folderButtons = new QHBoxLayout;
+    folderButtons->addStretch(1);
+    folderButtons->addWidget(btnChooseFolder);
+    folderButtons->addWidget(btnDefaultFolder);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(commands.bar);
     layout->addWidget(chkBackupsOn);
     layout->addSpacing(6);
-    layout->addLayout(folderRow);
+    layout->addWidget(folderCaption);
+    layout->addWidget(txtBackupFolder);
+    layout->addLayout(folderButtons);
     layout->addWidget(lblSameDisk);
     layout->addSpacing(6);
     layout->addWidget(lblKeeping);
@@ -105,15 +106,15 @@ TfrmAutomaticBackups::TfrmAutomaticBackups(AppState& /*state*/, QWidget* parent)
     m_folder = settings.folder;
     pShowFormInformation();
     pShowFolder();
-    resize(640, 420);
+    resize(680, 460);
 }
 
 void TfrmAutomaticBackups::pShowFormInformation()
 {
     setWindowTitle(QStringLiteral("Automatic Backups"));
-    SetHint(chkBackupsOn, QStringLiteral("Copy the company database into the folder below once a day, "
-                                         "when the program closes"));
-    SetHint(txtBackupFolder, QStringLiteral("The folder that holds the copies"));
+    SetHint(chkBackupsOn, QStringLiteral("Copy the company database into the folder below the first time "
+                                         "the program closes each day"));
+    txtBackupFolder->setStatusTip(QStringLiteral("The folder that holds the copies"));
     SetHint(btnChooseFolder, QStringLiteral("Keep the copies in another folder: a USB stick, or a folder a "
                                             "cloud service keeps in sync"));
     SetHint(btnDefaultFolder, QStringLiteral("Keep the copies in \"%1\"").arg(DefaultBackupFolder()));
@@ -126,6 +127,7 @@ void TfrmAutomaticBackups::pShowFolder()
     const QString folder = BackupFolderOf({true, m_folder});
     txtBackupFolder->setText(folder);
     txtBackupFolder->setCursorPosition(0);
+    txtBackupFolder->setToolTip(folder);
     btnDefaultFolder->setEnabled(!m_folder.isEmpty());
     lblSameDisk->setText(QStringLiteral("This folder is on the same disk as the company database: a failing disk "
                                         "would take the copies with it. A USB stick or a folder a cloud service "

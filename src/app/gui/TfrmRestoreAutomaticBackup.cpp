@@ -52,7 +52,8 @@ TfrmRestoreAutomaticBackup::TfrmRestoreAutomaticBackup(AppState& state, QWidget*
     pShowFormInformation();
     pEnableRestore();
     lstvwBackupCopies->setFocus();
-    resize(520, 380);
+    setMinimumWidth(460);
+    resize(560, 400);
 }
 
 void TfrmRestoreAutomaticBackup::pShowFormInformation()
