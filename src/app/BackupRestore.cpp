@@ -89,7 +89,7 @@ void RemoveRestoreLeftovers()
     const QString keptPrefix = QLatin1Char('.') + DatabaseFileName() + QStringLiteral(".before-restore-");
     for (const QString& name : data.entryList({keptPrefix + QStringLiteral("*.partial")},
                                               QDir::Files | QDir::Hidden | QDir::System))
-        if (IsPartialCopyOf(name, name.mid(1, name.size() - int(sizeof(".12345678.partial") - 1) - 1)))
+        if (!TargetOfPartialCopy(name).isEmpty())
             QFile::remove(data.filePath(name));
     const QFileInfo live(DatabaseFileBehindPath());
     if (live.absolutePath() != QFileInfo(DatabasePath()).absolutePath())
@@ -130,6 +130,11 @@ bool RestoreDatabase(CompanySettings& settings, const CopyHooks& hooks)
                     + kRestoreCancelled);
         return false;
     }
+    return RestoreDatabaseFrom(chosen, settings, hooks);
+}
+
+bool RestoreDatabaseFrom(const QString& chosen, CompanySettings& settings, const CopyHooks& hooks)
+{
     // A journal or log beside the chosen file would not come along with the copy.
     CandidateCheck check = CheckCandidateFile(chosen);
     if (!check.ok()) {

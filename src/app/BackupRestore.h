@@ -25,6 +25,10 @@ void BackupDatabase();
 // message says where.
 bool RestoreDatabase(CompanySettings& settings, const CopyHooks& hooks = {});
 
+// The same restore from a file already chosen, whatever its name: an automatic backup
+// copy. Its messages are those of the command.
+bool RestoreDatabaseFrom(const QString& chosen, CompanySettings& settings, const CopyHooks& hooks = {});
+
 // Where a restore now would keep the database it replaces: beside the database, named
 // after it and the moment, "velmar7.db.before-restore-20261210-143005", never over an
 // earlier one.

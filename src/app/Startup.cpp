@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/DamagedDatabaseAtStart.h"
 #include "platform/AppPaths.h"
 #include "platform/Clock.h"
 #include "platform/MailAttachments.h"
@@ -47,8 +48,13 @@ bool PrepareApplicationData(AppState& state, const StartupHooks& hooks)
         if (hooks.hideProgress)
             hooks.hideProgress();
     } else {
+        // A damaged file is offered its newest good copy before anything reads it; one the
+        // user keeps is not rewritten by the conversion below.
+        const DamageAtStart damage = OfferRestoreWhenDamaged(
+            state.companySettings, {hooks.showProgress, hooks.hideProgress, {}});
         // An older or restored file; a failed conversion only leaves saves slower.
-        EnableIncrementalCompaction(DatabasePath());
+        if (damage != DamageAtStart::Kept)
+            EnableIncrementalCompaction(DatabasePath());
     }
     // A file made by an earlier version gains what this one keeps beside its tables;
     // from here on its dates and amounts are read and written in its own formats.

@@ -69,6 +69,11 @@ const std::vector<AdditionDefinition>& DatabaseAdditions()
         // one is picked, changed for this document alone, removed with the document.
         {QStringLiteral("tblInvEmail"),
          QStringLiteral("CREATE TABLE tblInvEmail(intInvNumber INTEGER PRIMARY KEY,strCustEmail TEXT);")},
+        // Row 1, once the user has saved them, holds the automatic backup settings
+        // (app/AutomaticBackupSettings.h); without it backups are on, into the default folder.
+        {QStringLiteral("tblBackupSettings"),
+         QStringLiteral("CREATE TABLE tblBackupSettings(intBackupSettingsID INTEGER PRIMARY KEY,"
+                        "strBackupsOn TEXT,strBackupFolder TEXT);")},
     };
     return additions;
 }

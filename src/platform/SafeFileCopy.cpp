@@ -73,6 +73,22 @@ QString partialName(const QString& targetName)
         .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
 }
 
+// Opens a new file beside the target for writing under a name that has not existed before.
+FileCopyOutcome openPartialFile(const QString& besideTarget, QString& path, int& fd)
+{
+    const QFileInfo target(besideTarget);
+    fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        path = target.dir().filePath(partialName(target.fileName()));
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            return FileCopyFailure(errno);
+    }
+    if (fd < 0)
+        return FileCopyFailure(EEXIST);
+    return {true, 0, QString()};
+}
+
 } // namespace
 
 FileCopyOutcome FileCopyFailure(int errorNumber)
@@ -94,17 +110,11 @@ FileCopyOutcome CopyToPartialFile(const QString& source, const QString& besideTa
     if (!S_ISREG(status.st_mode))
         return FileCopyFailure(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
 
-    const QFileInfo target(besideTarget);
     QString path;
     int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        path = target.dir().filePath(partialName(target.fileName()));
-        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST)
-            return FileCopyFailure(errno);
-    }
-    if (fd < 0)
-        return FileCopyFailure(EEXIST);
+    const FileCopyOutcome created = openPartialFile(besideTarget, path, fd);
+    if (!created.ok)
+        return created;
     Descriptor out(fd);
 
     int error = 0;
@@ -140,6 +150,36 @@ FileCopyOutcome CopyToPartialFile(const QString& source, const QString& besideTa
     return {true, 0, QString()};
 }
 
+FileCopyOutcome CreatePartialFile(const QString& besideTarget, QString& partialPath)
+{
+    partialPath.clear();
+    QString path;
+    int fd = -1;
+    const FileCopyOutcome created = openPartialFile(besideTarget, path, fd);
+    if (!created.ok)
+        return created;
+    Descriptor file(fd);
+    if (file.close() != 0) {
+        const int error = errno;
+        QFile::remove(path);
+        return FileCopyFailure(error);
+    }
+    partialPath = path;
+    return created;
+}
+
+FileCopyOutcome FlushFileToDisk(const QString& path)
+{
+    Descriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0)
+        return FileCopyFailure(errno);
+    if (::fsync(file.get()) != 0)
+        return FileCopyFailure(errno);
+    if (file.close() != 0)
+        return FileCopyFailure(errno);
+    return {true, 0, QString()};
+}
+
 FileCopyOutcome RenameReplacing(const QString& from, const QString& to)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
@@ -161,11 +201,15 @@ FileCopyOutcome CopyFileReplacing(const QString& source, const QString& target,
     return outcome;
 }
 
+QString TargetOfPartialCopy(const QString& fileName)
+{
+    static const QRegularExpression name(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.partial$"));
+    return name.match(fileName).captured(1);
+}
+
 bool IsPartialCopyOf(const QString& fileName, const QString& targetName)
 {
-    static const QRegularExpression suffix(QStringLiteral("^\\.[0-9a-f]{8}\\.partial$"));
-    const QString prefix = QLatin1Char('.') + targetName;
-    return fileName.startsWith(prefix) && suffix.match(fileName.mid(prefix.size())).hasMatch();
+    return !targetName.isEmpty() && TargetOfPartialCopy(fileName) == targetName;
 }
 
 void RemovePartialCopies(const QString& folder, const QString& targetName)

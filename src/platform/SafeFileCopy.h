@@ -29,8 +29,19 @@ FileCopyOutcome CopyFileReplacing(const QString& source, const QString& target,
 FileCopyOutcome CopyToPartialFile(const QString& source, const QString& besideTarget,
                                   QString& copyPath, const CopyProgress& progress = {});
 
+// Makes a new, empty hidden file beside `besideTarget` under a name that has not existed
+// before; `partialPath` receives its path. The caller fills it, then renames or removes it.
+FileCopyOutcome CreatePartialFile(const QString& besideTarget, QString& partialPath);
+
+// Flushes a file's contents to disk, so a rename that follows never names a file whose
+// bytes a crash could still lose.
+FileCopyOutcome FlushFileToDisk(const QString& path);
+
 // Renames `from` over `to` and flushes the folder, so the new name survives a crash.
 FileCopyOutcome RenameReplacing(const QString& from, const QString& to);
+
+// The target name a temporary copy made above was named after; empty for any other name.
+QString TargetOfPartialCopy(const QString& fileName);
 
 // Whether a file name is one of the temporary copies made above for `targetName`.
 bool IsPartialCopyOf(const QString& fileName, const QString& targetName);

@@ -11,6 +11,7 @@
 #include "data/SchemaReference.h"
 #include "app/Startup.h"
 #include "platform/Regional.h"
+#include "support/DatabaseFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
@@ -20,55 +21,13 @@
 
 #include <sqlite3.h>
 
+using namespace DatabaseFiles;
+
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QString companyName(const QString& path)
-{
-    Connection db = OpenDatabase(path);
-    return db.exec(QStringLiteral("SELECT strCompName FROM tblCompanyInfo WHERE intCompInfoID = 1;"))
-        .columnText(0);
-}
-
-void setCompanyName(const QString& path, const QString& name)
-{
-    Connection db = OpenDatabase(path);
-    db.exec(QStringLiteral("UPDATE tblCompanyInfo SET strCompName = ? WHERE intCompInfoID = 1;"), {name});
-}
-
-QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
 
 const QString kCancelled = QStringLiteral("Restore of company database cancelled");
 const QDateTime kNow(QDate(2026, 12, 10), QTime(14, 30, 5));
 const QString kKeptName = QStringLiteral("velmar7.db.before-restore-20261210-143005");
-
-// Runs `sql` on the file with the plain engine, outside our access layer.
-void rawExec(const QString& path, const char* sql)
-{
-    sqlite3* handle = nullptr;
-    sqlite3_open(QFile::encodeName(path).constData(), &handle);
-    char* error = nullptr;
-    const int result = sqlite3_exec(handle, sql, nullptr, nullptr, &error);
-    const QString message = QString::fromUtf8(error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(handle);
-    QVERIFY2(result == SQLITE_OK, qPrintable(message));
-}
 
 // Leaves beside `path` the journal of a write that was cut off: the file and its
 // journal as they lie on disk in the middle of a transaction.
@@ -484,14 +443,7 @@ private slots:
             if (changes.contains(kind))
                 rawExec(chosen, changes.value(kind));
             if (kind == "damaged") {
-                // Scribble over the pages after the first, as a failing disk might.
-                QFile file(chosen);
-                QVERIFY(file.open(QIODevice::ReadWrite));
-                QByteArray bytes = file.readAll();
-                for (qsizetype i = 4096; i < bytes.size(); i += 7)
-                    bytes[i] = char(0xA5);
-                file.seek(0);
-                file.write(bytes);
+                scribblePages(chosen);
             }
         }
         setCompanyName(DatabasePath(), QStringLiteral("Current"));

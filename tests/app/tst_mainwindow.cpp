@@ -87,6 +87,10 @@ private slots:
         row("actReport", "View &Report", "View Reports", true);
         row("actBackupCompanyData", "&Backup Company Data", "Backup company data", true);
         row("actRestoreCompanyData", "&Restore Company Data", "Restore company data", true);
+        row("actAutomaticBackups", "&Automatic Backups…",
+            "Switch the daily backup copy on or off, choose its folder and see the copies", true);
+        row("actRestoreAutomaticBackup", "Restore from Automatic &Backup…",
+            "Restore the company database from an automatic backup copy", true);
         row("actContractWriter", "Con&tract Writer", "Add or edit company Contract", true);
         row("actWarrantyWriter", "&Warranty Writer", "Add or edit company Warranty", true);
         row("actShowHidePlanner", "&Planner", "", true);
@@ -130,7 +134,7 @@ private slots:
         auto menuNames = [&](const char* name) {
             return objectNames(window.findChild<QMenu*>(QLatin1String(name))->actions());
         };
-        QCOMPARE(menuNames("mnuFile"), QStringList{"actExit"});
+        QCOMPARE(menuNames("mnuFile"), (QStringList{"actAutomaticBackups", "actRestoreAutomaticBackup", "-", "actExit"}));
         QCOMPARE(menuNames("mnuInvoice"), (QStringList{"actNewInvoice", "actManualInvoice", "actInvoiceMaintenance"}));
         QCOMPARE(menuNames("mnuMaintenance"),
                  (QStringList{"actCompanyMaintenance", "actCustomerMaintenance", "actPriceSheet", "actReport",
@@ -140,6 +144,8 @@ private slots:
         for (QMenu* menu : window.findChildren<QMenu*>()) {
             QSet<QChar> letters;
             for (QAction* item : menu->actions()) {
+                if (item->isSeparator())
+                    continue;
                 const QString text = item->text();
                 const qsizetype mark = text.indexOf(QLatin1Char('&'));
                 QVERIFY2(mark >= 0 && mark + 1 < text.size(), qPrintable(text));

@@ -1,6 +1,7 @@
 #include "platform/AppPaths.h"
 #include "app/Startup.h"
 #include "data/Database.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -106,12 +107,17 @@ private slots:
         file.write(content);
         file.close();
         AppState state;
+        ScopedPrompts prompts;
         try {
             PrepareApplicationData(state);
             QFAIL("start-up must fail");
         } catch (const DatabaseError& error) {
             QCOMPARE(error.text(), QStringLiteral("SQLite Error 26 - file is not a database"));
         }
+        // Said as damage first, with where backup copies would be.
+        QCOMPARE(prompts->texts(QStringLiteral("message")).size(), 1);
+        QVERIFY(prompts->texts(QStringLiteral("message")).front().startsWith(
+            QStringLiteral("The company database \"%1\" is damaged: file is not a database.\n").arg(DatabasePath())));
         QCOMPARE(fileBytes(DatabasePath()), content);
     }
 

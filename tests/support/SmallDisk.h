@@ -65,6 +65,13 @@ public:
             return;
     }
 
+    // Makes the disk read-only, with what it holds, as a write-protected stick is.
+    bool makeReadOnly() const
+    {
+        return m_mounted
+            && ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
 private:
     QString m_folder;
     QString m_reason;

@@ -11,8 +11,12 @@
 #include "platform/Regional.h"
 #include "documents/DispatchModes.h"
 #include "platform/PromptService.h"
+#include "app/AutomaticBackup.h"
+#include "platform/Clock.h"
 #include "app/gui/TfrmAbout.h"
+#include "app/gui/TfrmAutomaticBackups.h"
 #include "app/gui/TfrmMain.h"
+#include "app/gui/TfrmRestoreAutomaticBackup.h"
 #include "app/gui/TfrmUpdate.h"
 #include "platform/gui/WidgetPromptService.h"
 #include "app/Startup.h"
@@ -197,6 +201,16 @@ int main(int argc, char** argv)
         shoot<TfrmAbout>(QStringLiteral("about"), state);
     if (want("update"))
         shoot<TfrmUpdate>(QStringLiteral("update"), state);
+    if (want("backups")) {
+        // Three days of copies made on closing.
+        for (int day = 8; day <= 10; ++day) {
+            SetClockForTesting(QDateTime(QDate(2026, 12, day), QTime(17, 0)));
+            BackUpOnClosing();
+        }
+        SetClockForTesting(QDateTime());
+        shoot<TfrmAutomaticBackups>(QStringLiteral("automatic-backups"), state);
+        shoot<TfrmRestoreAutomaticBackup>(QStringLiteral("restore-automatic"), state);
+    }
     if (want("editor")) {
         OpenEditorSession(state, true);
         shoot<TfrmInvoiceVelmar>(QStringLiteral("editor"), state);

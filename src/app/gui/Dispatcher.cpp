@@ -1,6 +1,8 @@
 #include "app/gui/Dispatcher.h"
 
 #include "app/gui/TfrmAbout.h"
+#include "app/gui/TfrmAutomaticBackups.h"
+#include "app/gui/TfrmRestoreAutomaticBackup.h"
 #include "app/gui/TfrmUpdate.h"
 #include "documents/DispatchModes.h"
 #include "reports/gui/TfrmReport.h"
@@ -46,6 +48,16 @@ void ShowInvoiceMaintenance(AppState& state, QWidget* parent)
 void ShowManualInvoice(AppState& state, QWidget* parent)
 {
     OpenModal<TfrmManualInvoice>(state, &SetBlankFormModes, parent);
+}
+
+void ShowAutomaticBackups(AppState& state, QWidget* parent)
+{
+    OpenModal<TfrmAutomaticBackups>(state, nullptr, parent);
+}
+
+void ShowRestoreAutomaticBackup(AppState& state, QWidget* parent)
+{
+    OpenModal<TfrmRestoreAutomaticBackup>(state, nullptr, parent);
 }
 
 } // namespace Dispatcher

@@ -25,5 +25,8 @@ void ShowWarrantyWriter(AppState& state, QWidget* parent);
 // Invoice Maintenance, and the blank forms window on a prepared blank document.
 void ShowInvoiceMaintenance(AppState& state, QWidget* parent);
 void ShowManualInvoice(AppState& state, QWidget* parent);
+// The automatic backup settings, and the restore from one of their copies.
+void ShowAutomaticBackups(AppState& state, QWidget* parent);
+void ShowRestoreAutomaticBackup(AppState& state, QWidget* parent);
 
 } // namespace Dispatcher

@@ -2,12 +2,14 @@
 
 #include "platform/AppPaths.h"
 #include "documents/AppState.h"
+#include "app/AutomaticBackup.h"
 #include "app/BackupRestore.h"
 #include "platform/Guard.h"
 #include "app/PlannerCleanUp.h"
 #include "app/UpdateSignature.h"
 #include "data/Preferences.h"
 #include "platform/ShellServices.h"
+#include "app/gui/CopyProgressHooks.h"
 #include "app/gui/Dispatcher.h"
 #include "app/gui/HomePage.h"
 #include "platform/gui/TfrmSaving.h"
@@ -68,6 +70,9 @@ void TfrmMain::pCreateCommands()
     actBackupCompanyData = addCommand("actBackupCompanyData", QStringLiteral("&Backup Company Data"), Kind::Backup);
     actRestoreCompanyData = addCommand("actRestoreCompanyData", QStringLiteral("&Restore Company Data"),
                                        Kind::Restore);
+    actAutomaticBackups = addCommand("actAutomaticBackups", QStringLiteral("&Automatic Backups…"), Kind::Backup);
+    actRestoreAutomaticBackup = addCommand("actRestoreAutomaticBackup",
+                                           QStringLiteral("Restore from Automatic &Backup…"), Kind::Restore);
     actContractWriter = addCommand("actContractWriter", QStringLiteral("Con&tract Writer"), Kind::Writer);
     actWarrantyWriter = addCommand("actWarrantyWriter", QStringLiteral("&Warranty Writer"), Kind::Writer);
     actShowHidePlanner = addCommand("actShowHidePlanner", QStringLiteral("&Planner"), Kind::Planner);
@@ -84,6 +89,8 @@ void TfrmMain::pCreateMenus()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    file->addActions({actAutomaticBackups, actRestoreAutomaticBackup});
+    file->addSeparator();
     file->addAction(actExit);
 
     QMenu* invoice = bar->addMenu(QStringLiteral("&Invoice"));
@@ -170,6 +177,12 @@ void TfrmMain::pConnectCommands()
     // closed they call pEnablePrintRecurring().
     route(actBackupCompanyData, [] { Guarded([] { BackupDatabase(); }); });
     route(actRestoreCompanyData, [this] { actRestoreCompanyDataExecute(); });
+    route(actAutomaticBackups, [this] { Dispatcher::ShowAutomaticBackups(m_state, this); });
+    // The restored file has its own recurring list and last run.
+    route(actRestoreAutomaticBackup, [this] {
+        Dispatcher::ShowRestoreAutomaticBackup(m_state, this);
+        Guarded([this] { pRefreshRecurring(); });
+    });
     route(actCompanyMaintenance, [this] { Dispatcher::ShowCompanyInfo(m_state, this); });
     route(actCustomerMaintenance, [this] { Dispatcher::ShowCustomers(m_state, this); });
     route(actPriceSheet, [this] { Dispatcher::ShowPriceSheet(m_state, this); });
@@ -209,6 +222,8 @@ void TfrmMain::pShowFormInformation()
         {actReport, QStringLiteral("View Reports")},
         {actBackupCompanyData, QStringLiteral("Backup company data")},
         {actRestoreCompanyData, QStringLiteral("Restore company data")},
+        {actAutomaticBackups, QStringLiteral("Switch the daily backup copy on or off, choose its folder and see the copies")},
+        {actRestoreAutomaticBackup, QStringLiteral("Restore the company database from an automatic backup copy")},
         {actContractWriter, QStringLiteral("Add or edit company Contract")},
         {actWarrantyWriter, QStringLiteral("Add or edit company Warranty")},
         {actHelp, QStringLiteral("Open ") + FullProductName() + QStringLiteral(" Help")},
@@ -251,6 +266,8 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     // the same error back at every attempt.
     Guarded([this] { SavePreferences(m_state.preferences); });
     Guarded([] { CleanUpPlanner({ShowProgress, HideProgress}); });
+    // Last, so the copy holds what the steps above wrote; a failure is said and closing goes on.
+    Guarded([] { BackUpOnClosing(); });
     event->accept();
 }
 
@@ -295,10 +312,7 @@ void TfrmMain::actRestoreCompanyDataExecute()
     Guarded([this] {
         // The restored file has its own recurring list and last run.
         // A large file takes a while to copy: the progress window shows meanwhile.
-        const CopyHooks hooks{ShowProgress, HideProgress, [] {
-                                  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                              }};
-        if (RestoreDatabase(m_state.companySettings, hooks))
+        if (RestoreDatabase(m_state.companySettings, WindowCopyHooks()))
             pRefreshRecurring();
     });
 }

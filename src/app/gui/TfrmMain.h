@@ -13,8 +13,8 @@ class QLabel;
 class QPushButton;
 
 // The application's home: menus, the tool bar and the box for printing the recurring
-// invoices. Closing it saves the preferences, removes old planner activities and ends
-// the program.
+// invoices. Closing it saves the preferences, removes old planner activities, makes the
+// day's automatic backup copy and ends the program.
 class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -66,6 +66,8 @@ private:
     QAction* actReport;
     QAction* actBackupCompanyData;
     QAction* actRestoreCompanyData;
+    QAction* actAutomaticBackups;
+    QAction* actRestoreAutomaticBackup;
     QAction* actContractWriter;
     QAction* actWarrantyWriter;
     QAction* actShowHidePlanner;

@@ -1,0 +1,271 @@
+#include "app/AutomaticBackup.h"
+#include "app/AutomaticBackupCopies.h"
+#include "app/AutomaticBackupSettings.h"
+#include "app/gui/TfrmAutomaticBackups.h"
+#include "app/gui/TfrmMain.h"
+#include "app/gui/TfrmRestoreAutomaticBackup.h"
+#include "data/Database.h"
+#include "documents/AppState.h"
+#include "platform/AppPaths.h"
+#include "platform/Clock.h"
+#include "support/DatabaseFiles.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SmallDisk.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+void setCompanyName(const QString& name)
+{
+    DatabaseFiles::setCompanyName(DatabasePath(), name);
+}
+
+void addInvoice(int number)
+{
+    Connection db = OpenDatabase();
+    db.exec(QStringLiteral("INSERT INTO tblInvHeader(strInvName,intInvNumber,strInvDate,strRecurring,strPaidInFull)"
+                           " VALUES ('Invoice',?,'3/14/2011','0','0');"),
+            {number});
+}
+
+// A copy made by closing on each day, the company named after the day and one more
+// document in each.
+void copiesOn(const QList<int>& decemberDays)
+{
+    int number = 500;
+    for (int day : decemberDays) {
+        setCompanyName(QStringLiteral("December %1").arg(day));
+        addInvoice(number++);
+        SetClockForTesting(QDateTime(QDate(2026, 12, day), QTime(17, 0)));
+        BackUpOnClosing();
+    }
+    SetClockForTesting(QDateTime());
+}
+
+QStringList rows(QTreeWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        texts << row->text(0) + QLatin1Char('|') + row->text(2);
+    }
+    return texts;
+}
+
+template <class Child>
+Child* child(QWidget* window, const char* name)
+{
+    auto* found = window->findChild<Child*>(QLatin1String(name));
+    if (!found)
+        qWarning("no %s", name);
+    return found;
+}
+
+} // namespace
+
+class TestAutomaticBackupWindows : public QObject {
+    Q_OBJECT
+
+    AppState state;
+    QTemporaryDir elsewhere;
+
+private slots:
+    void init()
+    {
+        TestEnvironment::freshDatabase(state);
+        QDir(elsewhere.path()).removeRecursively();
+        QDir().mkpath(elsewhere.path());
+    }
+    void cleanup() { SetClockForTesting(QDateTime()); }
+
+    void theFileMenuOpensBothWindows()
+    {
+        TfrmMain window(state);
+        window.show();
+        for (const char* command : {"actAutomaticBackups", "actRestoreAutomaticBackup"}) {
+            QString title;
+            QTimer::singleShot(0, [&] {
+                QWidget* opened = QApplication::activeModalWidget();
+                QVERIFY(opened);
+                title = opened->windowTitle();
+                static_cast<QDialog*>(opened)->reject();
+            });
+            child<QAction>(&window, command)->trigger();
+            QCOMPARE(title, QString::fromLatin1(command) == QLatin1String("actAutomaticBackups")
+                                ? QStringLiteral("Automatic Backups")
+                                : QStringLiteral("Restore from Automatic Backup"));
+        }
+    }
+
+    void settingsWindowShowsTheCopiesAndSavesOnOK()
+    {
+        copiesOn({8, 9});
+        TfrmAutomaticBackups window(state);
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Automatic Backups"));
+        auto* on = child<QCheckBox>(&window, "chkBackupsOn");
+        auto* folder = child<QLineEdit>(&window, "txtBackupFolder");
+        auto* list = child<QTreeWidget>(&window, "lstvwBackupCopies");
+        QVERIFY(on->isChecked());
+        QCOMPARE(folder->text(), DefaultBackupFolder());
+        QVERIFY(!child<QPushButton>(&window, "btnDefaultFolder")->isEnabled());
+        // The default folder shares the database's disk, and the window says so.
+        QVERIFY(child<QLabel>(&window, "lblSameDisk")->isVisible());
+        QCOMPARE(rows(list), (QStringList{"12/9/2026|2", "12/8/2026|1"}));
+        QVERIFY(!child<QLabel>(&window, "lblNoCopies")->isVisible());
+
+        const QString stick = elsewhere.filePath(QStringLiteral("stick"));
+        QDir().mkpath(stick);
+        ScopedPrompts prompts;
+        prompts->files.push_back(stick);
+        child<QPushButton>(&window, "btnChooseFolder")->click();
+        QCOMPARE(prompts->texts(QStringLiteral("folder")), QStringList{QStringLiteral("Automatic Backups Folder")});
+        QCOMPARE(folder->text(), stick);
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(child<QLabel>(&window, "lblNoCopies")->text(), QStringLiteral("There are no copies in this folder yet."));
+        QVERIFY(child<QPushButton>(&window, "btnDefaultFolder")->isEnabled());
+        on->setChecked(false);
+        // Nothing is stored before OK.
+        QVERIFY(LoadAutomaticBackupSettings().enabled);
+        child<QAction>(&window, "tlbtnOK")->trigger();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const AutomaticBackupSettings saved = LoadAutomaticBackupSettings();
+        QVERIFY(!saved.enabled);
+        QCOMPARE(saved.folder, stick);
+        QVERIFY(prompts->texts(QStringLiteral("info")).isEmpty());
+    }
+
+    void settingsWindowCancelKeepsWhatWasStored()
+    {
+        const QString stick = elsewhere.filePath(QStringLiteral("stick"));
+        QDir().mkpath(stick);
+        SaveAutomaticBackupSettings({true, stick});
+        TfrmAutomaticBackups window(state);
+        window.show();
+        QCOMPARE(child<QLineEdit>(&window, "txtBackupFolder")->text(), stick);
+        child<QPushButton>(&window, "btnDefaultFolder")->click();
+        QCOMPARE(child<QLineEdit>(&window, "txtBackupFolder")->text(), DefaultBackupFolder());
+        QCOMPARE(child<QLabel>(&window, "lblNoCopies")->text(), QStringLiteral("This folder does not exist yet."));
+        child<QCheckBox>(&window, "chkBackupsOn")->setChecked(false);
+        child<QAction>(&window, "tlbtnCancel")->trigger();
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+        const AutomaticBackupSettings stored = LoadAutomaticBackupSettings();
+        QVERIFY(stored.enabled);
+        QCOMPARE(stored.folder, stick);
+    }
+
+    void aFolderThatCannotBeWrittenIsRefused()
+    {
+        const QString stick = elsewhere.filePath(QStringLiteral("stick"));
+        SmallDisk disk(stick, 1024 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(QStringLiteral("no small disk can be mounted here: ") + disk.reason()));
+        QVERIFY(disk.makeReadOnly());
+        TfrmAutomaticBackups window(state);
+        window.show();
+        ScopedPrompts prompts;
+        prompts->files.push_back(stick);
+        child<QPushButton>(&window, "btnChooseFolder")->click();
+        QCOMPARE(prompts->texts(QStringLiteral("info")),
+                 QStringList{QStringLiteral("The folder \"%1\" cannot be written to, so it cannot hold the copies.")
+                                 .arg(stick)});
+        QCOMPARE(child<QLineEdit>(&window, "txtBackupFolder")->text(), DefaultBackupFolder());
+    }
+
+    void restoreWindowRestoresTheChosenCopy()
+    {
+        copiesOn({7, 8, 9});
+        setCompanyName(QStringLiteral("Today's Work"));
+        LoadCompanySettings(state.companySettings);
+        TfrmRestoreAutomaticBackup window(state);
+        window.show();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Restore from Automatic Backup"));
+        auto* list = child<QTreeWidget>(&window, "lstvwBackupCopies");
+        QCOMPARE(rows(list), (QStringList{"12/9/2026|3", "12/8/2026|2", "12/7/2026|1"}));
+        QCOMPARE(list->currentItem(), list->topLevelItem(0));
+        QCOMPARE(child<QLabel>(&window, "lblCopiesFolder")->text(),
+                 QStringLiteral("The copies in \"%1\", newest first:").arg(DefaultBackupFolder()));
+        auto* restore = child<QAction>(&window, "tlbtnRestore");
+        QVERIFY(restore->isEnabled());
+
+        list->setCurrentItem(list->topLevelItem(1));
+        ScopedPrompts prompts;
+        // Declined: nothing changes and the window stays.
+        prompts->answers.push_back(PromptAnswer::No);
+        restore->trigger();
+        QCOMPARE(prompts->texts(QStringLiteral("yesno")),
+                 QStringList{QStringLiteral("Replace the company database with the copy of 12/8/2026?\n"
+                                            "The database it replaces is kept beside it.")});
+        QCOMPARE(prompts->lastDefault(), PromptAnswer::No);
+        QVERIFY(window.isVisible());
+        QCOMPARE(DatabaseFiles::companyName(DatabasePath()), QStringLiteral("Today's Work"));
+
+        prompts->answers.push_back(PromptAnswer::Yes);
+        restore->trigger();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(DatabaseFiles::companyName(DatabasePath()), QStringLiteral("December 8"));
+        QCOMPARE(state.companySettings.CompanyData.CompName, QStringLiteral("December 8"));
+        const QStringList messages = prompts->texts(QStringLiteral("message"));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.front().startsWith(QStringLiteral("Restore of company database successful\n"
+                                                           "The database it replaced is kept as \"")));
+    }
+
+    void restoreWindowWithoutCopies_data()
+    {
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("an empty folder") << true;
+        QTest::newRow("a folder that is not there") << false;
+    }
+    void restoreWindowWithoutCopies()
+    {
+        QFETCH(bool, folderExists);
+        const QString stick = elsewhere.filePath(QStringLiteral("stick"));
+        if (folderExists)
+            QDir().mkpath(stick);
+        SaveAutomaticBackupSettings({true, stick});
+        TfrmRestoreAutomaticBackup window(state);
+        window.show();
+        QCOMPARE(child<QTreeWidget>(&window, "lstvwBackupCopies")->topLevelItemCount(), 0);
+        QVERIFY(!child<QAction>(&window, "tlbtnRestore")->isEnabled());
+        QCOMPARE(child<QLabel>(&window, "lblCopiesFolder")->text(),
+                 folderExists
+                     ? QStringLiteral("There are no automatic backup copies in \"%1\".").arg(stick)
+                     : QStringLiteral("The folder \"%1\" does not exist, or its drive is not connected.").arg(stick));
+    }
+
+    void closingTheMainWindowMakesTheCopyLast()
+    {
+        SetClockForTesting(QDateTime(QDate(2026, 12, 10), QTime(17, 0)));
+        state.preferences[PrefFrmMainMaximized] = true;
+        ScopedPrompts prompts;
+        TfrmMain window(state);
+        window.show();
+        window.setWindowState(Qt::WindowNoState);
+        child<QAction>(&window, "actExit")->trigger();
+        QVERIFY(!window.isVisible());
+        QVERIFY(prompts->shown.empty());
+        // The copy holds what closing saved before it.
+        Connection copy = OpenDatabase(QDir(DefaultBackupFolder()).filePath(QStringLiteral("velmar7-2026-12-10.db")));
+        QCOMPARE(copy.exec(QStringLiteral("SELECT strFrmMainMaximized FROM tblAppPreferences;")).columnText(0),
+                 QStringLiteral("0"));
+    }
+
+    void closingWithAFailedCopyStillEnds()
+    {
+        const QString stick = elsewhere.filePath(QStringLiteral("stick"));
+        SaveAutomaticBackupSettings({true, stick});
+        ScopedPrompts prompts;
+        TfrmMain window(state);
+        window.show();
+        QVERIFY(window.close());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(prompts->texts(QStringLiteral("info")),
+                 QStringList{QStringLiteral("The automatic backup could not be made in \"%1\": the folder does not "
+                                            "exist, or its drive is not connected.\nNo earlier copy was removed.")
+                                 .arg(stick)});
+    }
+};
+
+VELMAR_TEST_MAIN(TestAutomaticBackupWindows)
+#include "tst_automaticbackupwindows.moc"
