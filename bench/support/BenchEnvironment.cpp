@@ -13,15 +13,17 @@
 
 namespace BenchEnvironment {
 
-void prepare(int& argc, char** argv)
+Application::Application(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QApplication::setAttribute(Qt::AA_Use96Dpi);
-    static QApplication app(argc, argv);
+    m_app = std::make_unique<QApplication>(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
+
+Application::~Application() = default;
 
 void freshDatabase()
 {

@@ -22,6 +22,7 @@
 #include "app/Startup.h"
 #include "catalogs/gui/TfrmCompanyInfo.h"
 #include "catalogs/gui/TfrmCustomer.h"
+#include "catalogs/gui/TfrmCustomerImport.h"
 #include "catalogs/gui/TfrmPriceVelmar.h"
 #include "documents/EditorSession.h"
 #include "documents/gui/TfrmInvoiceNotes.h"
@@ -210,6 +211,20 @@ int main(int argc, char** argv)
         SetClockForTesting(QDateTime());
         shoot<TfrmAutomaticBackups>(QStringLiteral("automatic-backups"), state);
         shoot<TfrmRestoreAutomaticBackup>(QStringLiteral("restore-automatic"), state);
+    }
+    if (want("import")) {
+        // Another program's headings, a field longer than its column, accents.
+        std::vector<QStringList> rows{
+            {QStringLiteral("First Name"), QStringLiteral("Surname"), QStringLiteral("Company Name"),
+             QStringLiteral("Street"), QStringLiteral("Town"), QStringLiteral("Province"), QStringLiteral("Postal Code"),
+             QStringLiteral("Telephone"), QStringLiteral("Email Address"), QStringLiteral("Comments")},
+            {QStringLiteral("Zoë"), QStringLiteral("Ménard"), QStringLiteral("Peintures Ménard et Fils de la Rive-Sud Incorporée"),
+             QStringLiteral("12 Rue d'Été"), QStringLiteral("Montréal"), QStringLiteral("QC"), QStringLiteral("H2X 1Y4"),
+             QStringLiteral("514-555-0101"), QStringLiteral("zoe@example.com"), QStringLiteral("Side door")},
+            {QStringLiteral("Jane"), QStringLiteral("Doe"), QString(), QStringLiteral("4 Elm St"), QStringLiteral("Lakeside"),
+             QStringLiteral("MI"), QStringLiteral("49000"), QStringLiteral("555-0102"), QString(), QString()}};
+        TfrmCustomerImport window(QStringLiteral("clients.csv"), rows);
+        shootAllSizes(&window, QStringLiteral("import"));
     }
     if (want("editor")) {
         OpenEditorSession(state, true);

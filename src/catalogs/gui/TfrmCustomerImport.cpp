@@ -119,9 +119,13 @@ TfrmCustomerImport::TfrmCustomerImport(const QString& fileName, std::vector<QStr
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
-    layout->addWidget(m_tblColumnMapping, 2);
+    // However small the window, a few columns and rows stay in view.
+    const int rowHeight = fontMetrics().height() + 16;
+    m_tblColumnMapping->setMinimumHeight(rowHeight * 5);
+    m_tblImportPreview->setMinimumHeight(rowHeight * 4);
+    layout->addWidget(m_tblColumnMapping, 3);
     layout->addWidget(new QLabel(QStringLiteral("First rows as they will be stored:"), this));
-    layout->addWidget(m_tblImportPreview, 3);
+    layout->addWidget(m_tblImportPreview, 2);
     layout->addWidget(m_lblImportSummary);
     layout->addWidget(m_ckbxLeaveOutDuplicates);
     layout->addWidget(buttons);
@@ -229,11 +233,14 @@ void TfrmCustomerImport::refresh()
         duplicates += row.named && row.duplicate() ? 1 : 0;
         cut += row.cutFields.isEmpty() ? 0 : 1;
     }
-    m_lblImportSummary->setText(QStringLiteral("%1 rows with a name, %2 of them matching a customer by name and "
-                                               "phone, %3 without a name; %4 rows have a field cut at its length.")
-                                    .arg(named)
+    const auto rowsText = [](int count) {
+        return count == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(count);
+    };
+    m_lblImportSummary->setText(QStringLiteral("%1 with a name, %2 of them matching a customer by name and phone, "
+                                               "%3 without a name; %4 a field cut at its length.")
+                                    .arg(rowsText(named))
                                     .arg(duplicates)
                                     .arg(int(m_rows.size()) - named)
-                                    .arg(cut));
+                                    .arg(cut == 1 ? QStringLiteral("1 row has") : QStringLiteral("%1 rows have").arg(cut)));
     m_btnImport->setEnabled(named > 0);
 }

@@ -79,6 +79,9 @@ QWidget* TfrmInvoiceVelmar::buildProjectPage()
     txtCustInformation->setTabChangesFocus(true);
     // The address this document is sent to; picking a customer brings the customer's.
     txtCustEmail = LineEdit(customer, "txtCustEmail", 60, "E-mail Address this document is sent to");
+    // As wide as the lines beside it, not as its 60 characters: the window's size is fixed
+    // and a long address scrolls in its field.
+    txtCustEmail->setMinimumWidth(0);
     cmbPaymentTerms = new QComboBox(customer);
     cmbPaymentTerms->setObjectName(QStringLiteral("cmbPaymentTerms"));
     cmbPaymentTerms->setEditable(true);
