@@ -10,6 +10,47 @@
 
 #include <sqlite3.h>
 
+// The connection of a running check, as the stop sees it.
+class DamageCheckConnection {
+public:
+    DamageCheckConnection(DamageCheckStop* stop, sqlite3* handle) : m_stop(stop)
+    {
+        if (!m_stop)
+            return;
+        const std::lock_guard<std::mutex> lock(m_stop->m_mutex);
+        m_stop->m_handle = handle;
+    }
+    ~DamageCheckConnection()
+    {
+        if (!m_stop)
+            return;
+        const std::lock_guard<std::mutex> lock(m_stop->m_mutex);
+        m_stop->m_handle = nullptr;
+    }
+    DamageCheckConnection(const DamageCheckConnection&) = delete;
+    DamageCheckConnection& operator=(const DamageCheckConnection&) = delete;
+
+    bool stopped() const
+    {
+        if (!m_stop)
+            return false;
+        const std::lock_guard<std::mutex> lock(m_stop->m_mutex);
+        return m_stop->m_stopped;
+    }
+
+private:
+    DamageCheckStop* m_stop;
+};
+
+void DamageCheckStop::stop()
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopped = true;
+    // An interrupted check ends in an error that is not damage.
+    if (m_handle)
+        sqlite3_interrupt(m_handle);
+}
+
 namespace {
 
 // A quick check's report can run to many lines; the first says enough.
@@ -35,13 +76,17 @@ QString folderList(const QStringList& folders)
     return QLatin1Char('"') + folders.join(QStringLiteral("\" and \"")) + QLatin1Char('"');
 }
 
-} // namespace
-
-QString DatabaseDamage(const QString& path)
+// What the engine answers `sql` on the file at `path` when it is not "ok": the first line
+// of its report, or the reason of an error that means damage.
+QString damageFound(const QString& path, const QString& sql, DamageCheckStop* stop = nullptr)
 {
     try {
         Connection db = OpenDatabase(path);
-        Statement& check = db.prepare(QStringLiteral("PRAGMA quick_check;"));
+        Statement& check = db.prepare(sql);
+        // Gone before the connection closes, so a stop never reaches a closed handle.
+        DamageCheckConnection stoppable(stop, db.handle());
+        if (stoppable.stopped())
+            return {};
         QStringList found;
         while (check.next())
             found << check.columnText(0);
@@ -64,12 +109,31 @@ QString DatabaseDamage(const QString& path)
     }
 }
 
+} // namespace
+
+QString DatabaseDamage(const QString& path, DamageCheckStop* stop)
+{
+    return damageFound(path, QStringLiteral("PRAGMA quick_check;"), stop);
+}
+
+QString DatabaseUnreadable(const QString& path)
+{
+    // Reading the schema reads the header and every page of the schema table; a row per
+    // entry keeps the answer "ok" when they read.
+    return damageFound(path, QStringLiteral("SELECT 'ok' FROM sqlite_master GROUP BY 1;"));
+}
+
 DamageAtStart OfferRestoreWhenDamaged(CompanySettings& settings, const CopyHooks& hooks)
 {
-    const QString database = DatabasePath();
-    const QString damage = DatabaseDamage(database);
+    const QString damage = DatabaseUnreadable(DatabasePath());
     if (damage.isEmpty())
         return DamageAtStart::None;
+    return OfferRestoreForDamage(damage, settings, hooks);
+}
+
+DamageAtStart OfferRestoreForDamage(const QString& damage, CompanySettings& settings, const CopyHooks& hooks)
+{
+    const QString database = DatabasePath();
 
     const QStringList folders = backupFolders(database);
     std::vector<AutomaticBackupCopy> copies;

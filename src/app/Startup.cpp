@@ -48,8 +48,9 @@ bool PrepareApplicationData(AppState& state, const StartupHooks& hooks)
         if (hooks.hideProgress)
             hooks.hideProgress();
     } else {
-        // A damaged file is offered its newest good copy before anything reads it; one the
-        // user keeps is not rewritten by the conversion below.
+        // A file whose header or schema cannot be read is offered its newest good copy
+        // before anything else reads it; one the user keeps is not rewritten by the
+        // conversion below. The whole file is checked once the main window shows.
         const DamageAtStart damage = OfferRestoreWhenDamaged(
             state.companySettings, {hooks.showProgress, hooks.hideProgress, {}});
         // An older or restored file; a failed conversion only leaves saves slower.

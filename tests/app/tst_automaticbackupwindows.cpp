@@ -1,6 +1,8 @@
 #include "app/AutomaticBackup.h"
 #include "app/AutomaticBackupCopies.h"
 #include "app/AutomaticBackupSettings.h"
+#include "app/DamagedDatabaseAtStart.h"
+#include "app/Startup.h"
 #include "app/gui/TfrmAutomaticBackups.h"
 #include "app/gui/TfrmMain.h"
 #include "app/gui/TfrmRestoreAutomaticBackup.h"
@@ -50,6 +52,18 @@ QStringList rows(QTreeWidget* list)
         texts << row->text(0) + QLatin1Char('|') + row->text(2);
     }
     return texts;
+}
+
+// Damage in the rows of the file's second half: the header and the schema still read.
+void scribbleLateRows(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    for (qsizetype i = bytes.size() / 2; i < bytes.size(); i += 7)
+        bytes[i] = char(0xA5);
+    file.seek(0);
+    file.write(bytes);
 }
 
 template <class Child>
@@ -264,6 +278,82 @@ private slots:
                  QStringList{QStringLiteral("The automatic backup could not be made in \"%1\": the folder does not "
                                             "exist, or its drive is not connected.\nNo earlier copy was removed.")
                                  .arg(stick)});
+    }
+
+    // Damage the start does not meet is found after the main window shows, and offered
+    // once no other window is open.
+    void damageFoundAfterTheWindowShows_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("sound") << QString() << false;
+        QTest::newRow("damaged, restored") << QStringLiteral("rows") << true;
+        QTest::newRow("damaged, declined") << QStringLiteral("rows") << false;
+    }
+    void damageFoundAfterTheWindowShows()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, accept);
+        copiesOn({8, 9});
+        setCompanyName(QStringLiteral("Today's Work"));
+        {
+            // Customers, which the main window does not read: the damage is the check's to find.
+            Connection db = OpenDatabase();
+            db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                   "INSERT INTO tblCustomers(strCustFirstName, strCustNotes) "
+                                   "SELECT 'Customer ' || i, hex(randomblob(200)) FROM n;"));
+        }
+        if (!damage.isEmpty()) {
+            scribbleLateRows(DatabasePath());
+            QCOMPARE(DatabaseUnreadable(DatabasePath()), QString());
+            QVERIFY(!DatabaseDamage(DatabasePath()).isEmpty());
+            // A check stopped as the program ends says nothing.
+            DamageCheckStop stop;
+            stop.stop();
+            QCOMPARE(DatabaseDamage(DatabasePath(), &stop), QString());
+        }
+        const QByteArray before = DatabaseFiles::fileBytes(DatabasePath());
+
+        ScopedPrompts prompts;
+        prompts->answers.push_back(accept ? PromptAnswer::Yes : PromptAnswer::No);
+        AppState started;
+        PrepareApplicationData(started);
+        QVERIFY2(prompts->shown.empty(), qPrintable(prompts->texts().join(QLatin1Char('|'))));
+        TfrmMain window(started);
+        window.show();
+        // A window using the file is never interrupted by the offer.
+        QDialog busy(&window);
+        busy.setModal(true);
+        busy.show();
+        window.checkDatabaseInBackground();
+        QTest::qWait(1000);
+        QCOMPARE(window.databaseCheckPending(), !damage.isEmpty());
+        QVERIFY2(prompts->shown.empty(), qPrintable(prompts->texts().join(QLatin1Char('|'))));
+        busy.close();
+
+        if (damage.isEmpty()) {
+            QTest::qWait(600);
+            QVERIFY(prompts->shown.empty());
+            return;
+        }
+        QTRY_COMPARE(prompts->texts(QStringLiteral("yesno")).size(), 1);
+        const QString offer = prompts->texts(QStringLiteral("yesno")).front();
+        QVERIFY2(offer.startsWith(QStringLiteral("The company database \"%1\" is damaged: ").arg(DatabasePath())),
+                 qPrintable(offer));
+        QVERIFY(offer.contains(QStringLiteral("is the copy of 12/9/2026:")));
+        if (accept) {
+            QCOMPARE(DatabaseFiles::companyName(DatabasePath()), QStringLiteral("December 9"));
+            QCOMPARE(started.companySettings.CompanyData.CompName, QStringLiteral("December 9"));
+            QVERIFY(prompts->texts(QStringLiteral("message")).front().startsWith(
+                QStringLiteral("Restore of company database successful\n")));
+        } else {
+            QCOMPARE(DatabaseFiles::fileBytes(DatabasePath()), before);
+            QCOMPARE(prompts->texts(QStringLiteral("message")),
+                     QStringList{QStringLiteral("Nothing was changed. The automatic backup copies are in \"%1\".")
+                                     .arg(DefaultBackupFolder())});
+        }
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.databaseCheckPending());
     }
 };
 

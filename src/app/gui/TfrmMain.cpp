@@ -4,11 +4,13 @@
 #include "documents/AppState.h"
 #include "app/AutomaticBackup.h"
 #include "app/BackupRestore.h"
+#include "app/DamagedDatabaseAtStart.h"
 #include "platform/Guard.h"
 #include "app/PlannerCleanUp.h"
 #include "app/UpdateSignature.h"
 #include "data/Preferences.h"
 #include "platform/ShellServices.h"
+#include "app/gui/BackgroundDamageCheck.h"
 #include "app/gui/CopyProgressHooks.h"
 #include "app/gui/Dispatcher.h"
 #include "app/gui/HomePage.h"
@@ -261,6 +263,8 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
+    // Closing writes to the file; a check still reading it would keep it locked.
+    m_damageCheck.reset();
     m_state.preferences[PrefFrmMainMaximized] = isMaximized();
     // Errors are reported, and the program still ends: refusing to close would bring
     // the same error back at every attempt.
@@ -269,6 +273,28 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     // Last, so the copy holds what the steps above wrote; a failure is said and closing goes on.
     Guarded([] { BackUpOnClosing(); });
     event->accept();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::checkDatabaseInBackground()
+{
+    m_damageCheck = std::make_unique<BackgroundDamageCheck>(DatabasePath(), [this](const QString& damage) {
+        // After Exit the program is ending; the next start meets the damage again.
+        if (!isVisible())
+            return;
+        Guarded([&] {
+            // The restored file has its own recurring list and last run.
+            if (OfferRestoreForDamage(damage, m_state.companySettings, WindowCopyHooks()) == DamageAtStart::Restored)
+                pRefreshRecurring();
+        });
+        pRefreshHome();
+    });
+}
+
+bool TfrmMain::databaseCheckPending() const
+{
+    return m_damageCheck && m_damageCheck->isPending();
 }
 
 void TfrmMain::setRecurringRun(std::function<void()> run)
@@ -321,6 +347,9 @@ void TfrmMain::btnPrintRecurringClick()
 {
     if (!m_recurringRun)
         return;
+    // The run saves documents before it shows a preview.
+    if (m_damageCheck)
+        m_damageCheck->holdOff();
     // A database error ends the run in the general error box; what it saved stays.
     Guarded([this] { m_recurringRun(); });
     Guarded([this] { pRefreshRecurring(); });

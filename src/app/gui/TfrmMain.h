@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 struct AppState;
+class BackgroundDamageCheck;
 class HomePage;
 class QAction;
 class QLabel;
@@ -19,6 +21,7 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit TfrmMain(AppState& state, QWidget* parent = nullptr);
+    ~TfrmMain() override;
 
     // Replaces the recurring run behind "Print Recurring" (pPrintRecurringInvoices).
     void setRecurringRun(std::function<void()> run);
@@ -29,6 +32,13 @@ public:
     void pShowRecurringLastPrinted();
     // Enables "Print Recurring" when an invoice is on the recurring list.
     void pEnablePrintRecurring();
+
+    // Runs the engine's whole check of the database in the background, once the window
+    // shows; damage it finds is offered the newest good automatic backup copy as soon as
+    // no other window is open, and a restore shows on the home page.
+    void checkDatabaseInBackground();
+    // Until the check has passed or its damage has been offered.
+    bool databaseCheckPending() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -56,6 +66,7 @@ private:
     // The numbers of the recurring invoices while a run goes on.
     QStringList ListViewRecurringNumber;
     bool m_shown = false;
+    std::unique_ptr<BackgroundDamageCheck> m_damageCheck;
 
     QAction* actNewInvoice;
     QAction* actInvoiceMaintenance;

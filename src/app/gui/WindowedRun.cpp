@@ -45,6 +45,8 @@ int RunWithWindows(const std::function<void(TfrmMain&)>& shown)
     TmodPrintData printData(state, &mainWindow);
     state.printData = &printData;
     mainWindow.show();
+    // The start read the file's header and schema; the whole file is checked meanwhile.
+    mainWindow.checkDatabaseInBackground();
     if (shown)
         shown(mainWindow);
     return QApplication::exec();
