@@ -15,6 +15,9 @@
 #include "support/SmallDisk.h"
 #include "support/TestEnvironment.h"
 
+#include <QThread>
+#include <sqlite3.h>
+
 namespace {
 
 void setCompanyName(const QString& name)
@@ -64,6 +67,30 @@ void scribbleLateRows(const QString& path)
         bytes[i] = char(0xA5);
     file.seek(0);
     file.write(bytes);
+}
+
+// Whether another connection holds the file for reading now: asked once, without the
+// program's waiting, so a reader that is about to finish is still seen.
+bool fileBeingRead()
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(DatabasePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const bool busy = sqlite3_exec(db, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr) != SQLITE_OK;
+    if (!busy)
+        sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return busy;
+}
+
+// Waits, without the event loop, until the background check has begun reading the file.
+bool checkBegunReading()
+{
+    for (int i = 0; i < 2000; ++i) {
+        if (fileBeingRead())
+            return true;
+        QThread::msleep(1);
+    }
+    return false;
 }
 
 template <class Child>
@@ -354,6 +381,40 @@ private slots:
         }
         QVERIFY(window.isVisible());
         QVERIFY(!window.databaseCheckPending());
+    }
+
+    // The check reads the whole file, and a write waits only briefly for a reader: a modal
+    // window (every window that writes is one) stops it, and so does closing.
+    void checkStepsAsideForWindowsThatWrite()
+    {
+        {
+            // Enough rows that the whole check lasts far longer than a write waits.
+            Connection db = OpenDatabase();
+            db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250000) "
+                                   "INSERT INTO tblCustomers(strCustFirstName, strCustNotes) "
+                                   "SELECT 'Customer ' || i, hex(randomblob(400)) FROM n;"));
+        }
+        SaveAutomaticBackupSettings({false, DefaultBackupFolder()});
+        ScopedPrompts prompts;
+        TfrmMain window(state);
+        window.show();
+
+        window.checkDatabaseInBackground();
+        QVERIFY(checkBegunReading());
+        QDialog editor(&window);
+        editor.setModal(true);
+        editor.show();
+        QVERIFY(!fileBeingRead());
+        setCompanyName(QStringLiteral("Saved while checked"));
+        editor.close();
+        // Once no window is open it runs again, to the end.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.databaseCheckPending(), 30000);
+
+        window.checkDatabaseInBackground();
+        QVERIFY(checkBegunReading());
+        QVERIFY(window.close());
+        QVERIFY2(prompts->shown.empty(), qPrintable(prompts->texts().join(QLatin1Char('|'))));
+        QCOMPARE(DatabaseFiles::companyName(DatabasePath()), QStringLiteral("Saved while checked"));
     }
 };
 
