@@ -6,12 +6,13 @@
 //   xvfb-run -a -s '-screen 0 1400x900x24' <build>/tests/tools_work_shots <folder> [part...]
 //
 // VELMAR_SHOTS_REGION=de_DE runs it on a machine of that region, whose new file records it.
-// Parts: editor dialogs maintenance manual planner report texts (all when none is named).
+// Parts: editor dialogs maintenance manual planner report texts customers (all when none is named).
 #include "documents/AppState.h"
 #include "platform/Clock.h"
 #include "documents/DispatchModes.h"
 #include "platform/Regional.h"
 #include "catalogs/CustomerStore.h"
+#include "catalogs/gui/TfrmCustomer.h"
 #include "data/Database.h"
 #include "documents/DocumentStorage.h"
 #include "documents/DocumentType.h"
@@ -41,6 +42,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
 #include <functional>
 
@@ -241,6 +243,36 @@ void shootMaintenance()
     window.close();
 }
 
+void shootCustomers()
+{
+    // Addresses as long as the field takes, accents, a customer without one.
+    const std::array<std::array<const char*, 4>, 4> customers{{
+        {"Zoë", "Ménard", "Peintures Ménard et Fils", "zoe.menard-peintures@exemple-quebec-renovation.example"},
+        {"Dana", "O'Neil", "", "dana+estimates@example.com"},
+        {"Alexandra", "Montgomery-Featherstonehaugh", "Harbor Homes and Gardens", "alexandra.montgomery-featherstonehaugh@h.example"},
+        {"John", "Doe", "Doe Painting", ""},
+    }};
+    for (const auto& [first, last, company, email] : customers) {
+        TrecCustomer customer;
+        customer.FirstName = QString::fromUtf8(first);
+        customer.LastName = QString::fromUtf8(last);
+        customer.Company = QString::fromUtf8(company);
+        customer.Address = QStringLiteral("12 Elm Street");
+        customer.City = QStringLiteral("Lakeside");
+        customer.State = QStringLiteral("MI");
+        customer.ZipCode = QStringLiteral("49000");
+        customer.MainPhone = QStringLiteral("555-0100");
+        customer.Email = QString::fromUtf8(email);
+        SaveCustomer(customer);
+    }
+    ScopedPrompts prompts;
+    SetCustomerWindowModes(g_state);
+    TfrmCustomer window(g_state);
+    shootSizes(window, QStringLiteral("customers"));
+    printToPdf(QStringLiteral("customer-list"), [&] { trigger(window, "actPrint"); });
+    window.close();
+}
+
 void shootManualForms()
 {
     ScopedPrompts prompts;
@@ -359,7 +391,7 @@ int main(int argc, char** argv)
     const std::pair<const char*, void (*)()> parts[] = {
         {"editor", shootEditor},      {"dialogs", shootDialogs}, {"maintenance", shootMaintenance},
         {"manual", shootManualForms}, {"planner", shootPlanner}, {"report", shootReport},
-        {"texts", shootTexts},
+        {"texts", shootTexts},        {"customers", shootCustomers},
     };
     const QStringList chosen = args.mid(1);
     for (const auto& [name, shoot] : parts)
