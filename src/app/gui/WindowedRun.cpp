@@ -1,6 +1,7 @@
 #include "app/gui/WindowedRun.h"
 
 #include "app/BackupRestore.h"
+#include "app/DamagedDatabaseAtStart.h"
 #include "app/Startup.h"
 #include "app/gui/TfrmMain.h"
 #include "data/DatabaseError.h"
@@ -45,8 +46,10 @@ int RunWithWindows(const std::function<void(TfrmMain&)>& shown)
     TmodPrintData printData(state, &mainWindow);
     state.printData = &printData;
     mainWindow.show();
-    // The start read the file's header and schema; the whole file is checked meanwhile.
-    mainWindow.checkDatabaseInBackground();
+    // The start read the file's header and schema; the whole file is checked meanwhile,
+    // unless the start found them damaged and the user kept the file.
+    if (DatabaseUnreadable(DatabasePath()).isEmpty())
+        mainWindow.checkDatabaseInBackground();
     if (shown)
         shown(mainWindow);
     return QApplication::exec();
