@@ -15,6 +15,7 @@
 #include "printing/gui/TmodPrintData.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
+#include "support/FindControl.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,17 +39,6 @@
 #include <sqlite3.h>
 
 namespace {
-
-template <class T>
-T* Find(QWidget* window, const char* name)
-{
-    T* child = window->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
-
-QAction* Command(QWidget* window, const char* name) { return Find<QAction>(window, name); }
 
 QRadioButton* Choice(QWidget* window, const char* group, const QString& caption)
 {

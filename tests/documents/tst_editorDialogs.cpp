@@ -8,6 +8,7 @@
 #include "documents/gui/TfrmPaidAndDeposit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
+#include "support/FindControl.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,15 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-template <class T>
-T* Find(QWidget* window, const char* name)
-{
-    T* child = window->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
 
 bool OkShown(QWidget* dialog) { return Find<QAction>(dialog, "tlbtnOK")->isVisible(); }
 

@@ -11,6 +11,7 @@
 #include "support/FakeMailTool.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestEnvironment.h"
+#include "support/FindControl.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,17 +24,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-template <class T>
-T* Find(QWidget* window, const char* name)
-{
-    T* child = window->findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("no control %s", name);
-    return child;
-}
-
-QAction* Command(QWidget* window, const char* name) { return Find<QAction>(window, name); }
 
 WorkSheet PaintedRoom(const QString& name)
 {
